@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "console/backend.h"
+#include "console/screen.h"
+
+namespace relcalc {
+
+// The console as the dialogue and the report see it: the screen operations,
+// and the reads through the one input buffer. Answers that end with Enter
+// come from the buffer; ReadKeyPress bypasses it.
+//
+// Every read may throw Interrupted (the interrupt key: "^C" and a line end
+// are written at the cursor first) or InputEnded (no more input).
+class Console {
+  public:
+    // Lines longer than this are cut while they are typed.
+    static constexpr std::size_t kMaxLine = 126;
+
+    explicit Console(Backend& backend) : backend_(backend) {}
+
+    Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
+
+    void ClearScreen() { screen_.Clear(); }
+    void ClearToEndOfRow() { screen_.ClearToEndOfRow(); }
+    void MoveTo(int column, int row) { screen_.MoveTo(column, row); }
+    void SetColours(int foreground, int background) { screen_.SetColours(foreground, background); }
+    // CP866 text; '\n' is a line end.
+    void Write(std::string_view cp866) { screen_.Write(cp866); }
+    void WriteLine(std::string_view cp866 = {});
+
+    // A whole number (16-bit), or nullopt for an invalid token, which is
+    // consumed. Blanks, control characters and line ends before the token are
+    // skipped, waiting for further lines; the character after the token stays.
+    std::optional<std::int16_t> ReadInteger();
+    // A real by the same token rule.
+    std::optional<double> ReadReal();
+    // At most n characters of the current line, without its line end; the
+    // rest stays in the buffer. Waits for a line when the buffer is empty.
+    std::string ReadText(std::size_t n);
+    // Discards the buffer up to and including the next line end; waits for a
+    // line when the buffer is empty.
+    void SkipLine();
+    // One key, without echo, not through the buffer. Returns its CP866
+    // character; a key that is not a character gives 0 (never 'Y' or 'N').
+    std::uint8_t ReadKeyPress();
+
+    // Whether text for the standard output goes through the screen.
+    bool StandardOutputIsScreen() const { return backend_.StandardOutputIsScreen(); }
+    // Makes a failure message visible: one line at the cursor on the screen
+    // in terminal mode, on the standard error in scripted mode.
+    void ShowFailure(std::string_view text);
+    // Shows the screen as it stands now.
+    void Show() { backend_.Show(screen_); }
+
+  private:
+    void ReadLine();
+    std::string EditLine();
+    Key NextKey();
+    [[noreturn]] void Interrupt();
+    std::optional<std::string> NextToken();
+
+    Backend& backend_;
+    Screen screen_;
+    std::string buffer_;  // lines typed, each followed by '\n'
+    std::size_t pos_ = 0;
+    std::string previousLine_;  // for Ctrl-D and Ctrl-F
+};
+
+}  // namespace relcalc

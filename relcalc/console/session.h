@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "console/console.h"
+
+namespace relcalc {
+
+// Runs the program's body on the console that fits the standard input: the
+// terminal backend when it is a terminal, the scripted backend otherwise.
+// Guards every way out: the terminal's modes and colours are restored after a
+// normal end, an exception, the interrupt key, SIGINT, SIGTERM and SIGHUP.
+// Returns the exit status: the body's own, 255 after the interrupt key, and
+// kInputEndedStatus after the input ended (with a message on standard error).
+int RunConsole(const std::function<int(Console&)>& body);
+
+// Exit status when the input ends while an answer is still needed.
+inline constexpr int kInputEndedStatus = 100;
+// Exit status when the terminal is smaller than 80 x 25.
+inline constexpr int kTerminalTooSmallStatus = 1;
+
+}  // namespace relcalc
