@@ -1,0 +1,27 @@
+#pragma once
+
+// The field rules with which the entry table and the report write numbers.
+// They round half away from zero on the exact binary value of the double and
+// never depend on the C library's locale. A text right-aligned in w columns
+// gets blanks on its left; a text wider than w is never cut.
+
+#include <string>
+
+namespace relcalc {
+
+// The decimal digits of v, "-" before them when v is negative.
+std::string FormatInt(long long v, int w);
+
+// |x| rounded to d decimals, integer part at least "0", then "." and exactly d
+// decimals when d > 0; "-" before it when x is negative. At most 11
+// significant digits are shown: further digits come out as "0".
+// Infinities print as "INF" / "-INF" and NaN as "NAN".
+std::string FormatFixed(double x, int w, int d);
+
+// A sign character (blank or "-"), one digit, ".", s - 1 digits, "E", the
+// exponent's sign and at least two exponent digits, where s = w - 6 for
+// w >= 8, else 2, and at most 11. A carry into a new leading digit raises the
+// exponent. Zero is written with digit 0 and exponent "+00".
+std::string FormatSci(double x, int w);
+
+}  // namespace relcalc

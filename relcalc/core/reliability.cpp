@@ -1,0 +1,48 @@
+#include "core/reliability.h"
+
+#include <cmath>
+#include <limits>
+
+namespace relcalc {
+
+// The products are formed in exactly this order; it decides the last printed
+// digits of the rates.
+ReliabilityResult ComputeReliability(ElementCatalogue& catalogue, std::int16_t Ts, std::int16_t Tp,
+                                     double T) {
+    ReliabilityResult result;
+    result.zoneTemp = static_cast<std::int16_t>(Ts + 273 + Tp);
+    const double zoneTemp = result.zoneTemp;
+
+    for (int e = 0; e < 3; ++e) {
+        double total = 0;
+        for (int row = 1; row <= ElementTypeCount; ++row) {
+            const ElementType& type = CatalogueRow(catalogue, row);
+            const double factor = 1 + zoneTemp * TempCoefficient(row);
+            const double term = ((type.baseRates[e] * type.count) * type.loadFactor) * factor;
+            total = term + total;
+        }
+        result.totalRate[e] = total;
+    }
+
+    for (int e = 0; e < 3; ++e) {
+        // A unit without elements has no failures: the time between them is endless.
+        result.mtbf[e] = result.totalRate[e] == 0 ? std::numeric_limits<double>::infinity()
+                                                  : 1 / result.totalRate[e];
+        result.probability[e] = std::exp(-result.totalRate[e] * T);
+    }
+
+    for (int k = 0; k < 5; ++k) {
+        result.timePoints[k] = std::trunc(k * (T / 4));
+        for (int r = 0; r < 3; ++r) {
+            result.probabilityTable[k][r] =
+                std::exp(-result.totalRate[2 - r] * result.timePoints[k]);
+        }
+    }
+
+    for (ElementType& type : catalogue) {
+        type.failureRate = (type.baseRates[1] * type.count) * type.loadFactor;
+    }
+    return result;
+}
+
+}  // namespace relcalc
