@@ -64,7 +64,7 @@ class Console {
     std::string EditLine();
     Key NextKey();
     [[noreturn]] void Interrupt();
-    std::optional<std::string> NextToken();
+    std::string NextToken();
 
     Backend& backend_;
     Screen screen_;

@@ -1,0 +1,163 @@
+#include "console/console.h"
+
+#include <unistd.h>
+
+#include "core/cp866.h"
+#include "core/tokens.h"
+
+namespace relcalc {
+namespace {
+
+bool IsControl(std::uint8_t code) {
+    return code < 0x20 || code == 0x7F;
+}
+
+// Scripted lines carry no editing keys: control characters are dropped, as
+// the line editor would insert none, and the length is cut as when typed.
+std::string CleanLine(std::string_view line) {
+    std::string clean;
+    for (const char c : line) {
+        if (clean.size() == Console::kMaxLine) break;
+        if (!IsControl(static_cast<std::uint8_t>(c))) clean += c;
+    }
+    return clean;
+}
+
+void WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n <= 0) return;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+void Console::WriteLine(std::string_view cp866) {
+    screen_.Write(cp866);
+    screen_.LineEnd();
+}
+
+void Console::Interrupt() {
+    screen_.Write("^C");
+    screen_.LineEnd();
+    backend_.Show(screen_);
+    throw Interrupted{};
+}
+
+Key Console::NextKey() {
+    const Key key = backend_.ReadKey(screen_);
+    if (key.kind == Key::Kind::Character && key.code == keys::kCtrlC) Interrupt();
+    return key;
+}
+
+std::string Console::EditLine() {
+    std::string line;
+    const auto erase = [&] {
+        line.pop_back();
+        screen_.EraseBack();
+    };
+    const auto insert = [&](std::uint8_t code) {
+        line += static_cast<char>(code);
+        screen_.PutChar(code);
+    };
+    for (;;) {
+        const Key key = NextKey();
+        if (key.kind != Key::Kind::Character) continue;
+        switch (key.code) {
+            case keys::kEnter:
+            case '\n':
+                return line;
+            case keys::kBackspace:
+            case keys::kDelete:
+            case keys::kCtrlS:
+                if (!line.empty()) erase();
+                break;
+            case keys::kEscape:
+            case keys::kCtrlA:
+                while (!line.empty())
+                    erase();
+                break;
+            case keys::kCtrlD:
+                if (line.size() < previousLine_.size() && line.size() < kMaxLine) {
+                    insert(static_cast<std::uint8_t>(previousLine_[line.size()]));
+                }
+                break;
+            case keys::kCtrlF:
+                while (line.size() < previousLine_.size() && line.size() < kMaxLine) {
+                    insert(static_cast<std::uint8_t>(previousLine_[line.size()]));
+                }
+                break;
+            default:
+                if (!IsControl(key.code) && line.size() < kMaxLine) insert(key.code);
+                break;
+        }
+    }
+}
+
+void Console::ReadLine() {
+    std::string line;
+    if (auto whole = backend_.ReadWholeLine(screen_)) {
+        line = CleanLine(*whole);
+        screen_.Write(line);
+    } else {
+        line = EditLine();
+    }
+    screen_.LineEnd();
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    buffer_ += line;
+    buffer_ += '\n';
+    previousLine_ = std::move(line);
+}
+
+std::string Console::NextToken() {
+    for (;;) {
+        while (pos_ < buffer_.size() && IsTokenSeparator(buffer_[pos_]))
+            ++pos_;
+        if (pos_ < buffer_.size()) break;
+        ReadLine();
+    }
+    const std::size_t start = pos_;
+    while (pos_ < buffer_.size() && !IsTokenSeparator(buffer_[pos_]))
+        ++pos_;
+    return buffer_.substr(start, pos_ - start);
+}
+
+std::optional<std::int16_t> Console::ReadInteger() {
+    return ParseIntegerToken(NextToken());
+}
+
+std::optional<double> Console::ReadReal() {
+    return ParseRealToken(NextToken());
+}
+
+std::string Console::ReadText(std::size_t n) {
+    if (pos_ >= buffer_.size()) ReadLine();
+    const std::size_t end = buffer_.find('\n', pos_);
+    const std::size_t length = std::min(end - pos_, n);
+    std::string text = buffer_.substr(pos_, length);
+    pos_ += length;
+    return text;
+}
+
+void Console::SkipLine() {
+    if (pos_ >= buffer_.size()) ReadLine();
+    pos_ = buffer_.find('\n', pos_) + 1;
+}
+
+std::uint8_t Console::ReadKeyPress() {
+    const Key key = NextKey();
+    return key.kind == Key::Kind::Character ? key.code : 0;
+}
+
+void Console::ShowFailure(std::string_view text) {
+    if (backend_.FailuresOnScreen()) {
+        WriteLine(text);
+        backend_.Show(screen_);
+    } else {
+        WriteAll(STDERR_FILENO, Cp866ToUtf8(text) + "\n");
+    }
+}
+
+}  // namespace relcalc

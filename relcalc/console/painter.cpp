@@ -1,0 +1,62 @@
+#include "console/painter.h"
+
+#include <array>
+
+#include "core/cp866.h"
+
+namespace relcalc {
+namespace {
+
+// The text palette numbers colours blue, green, red; ANSI numbers them red,
+// green, blue, so the low three bits are reordered. The bright half of the
+// palette maps onto the bright SGR colours (90-97, 100-107).
+constexpr std::array<int, 8> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7};
+
+int SgrColour(int colour, int normalBase, int brightBase) {
+    return (colour < 8 ? normalBase : brightBase) + kAnsiOrder[colour & 7];
+}
+
+std::string CursorTo(int column, int row) {
+    return "\x1b[" + std::to_string(row) + ";" + std::to_string(column) + "H";
+}
+
+// Control bytes have no place on the screen; they show as blanks.
+std::string Glyph(std::uint8_t ch) {
+    if (ch < 0x20 || ch == 0x7F) return " ";
+    return Cp866ToUtf8(std::string_view(reinterpret_cast<const char*>(&ch), 1));
+}
+
+}  // namespace
+
+std::string Painter::Sgr(std::uint8_t attr) {
+    return "\x1b[0;" + std::to_string(SgrColour(attr & 0x0F, 30, 90)) + ";" +
+           std::to_string(SgrColour(attr >> 4, 40, 100)) + "m";
+}
+
+std::string Painter::Paint(const Screen& screen) {
+    std::string out = "\x1b[?25l";
+    const bool full = !painted_;
+    if (full) out += "\x1b[0m\x1b[2J";
+    int attr = -1;
+    for (int row = 1; row <= Screen::kRows; ++row) {
+        int nextColumn = -1;  // where the terminal's cursor stands, if known
+        for (int column = 1; column <= Screen::kColumns; ++column) {
+            const Cell& cell = screen.At(column, row);
+            if (!full && painted_->At(column, row) == cell) continue;
+            if (column != nextColumn) out += CursorTo(column, row);
+            if (cell.attr != attr) {
+                out += Sgr(cell.attr);
+                attr = cell.attr;
+            }
+            out += Glyph(cell.ch);
+            nextColumn = column + 1;
+        }
+    }
+    out += CursorTo(screen.Column(), screen.Row());
+    out += Sgr(screen.Attribute());
+    out += "\x1b[?25h";
+    painted_ = screen;
+    return out;
+}
+
+}  // namespace relcalc

@@ -1,0 +1,135 @@
+#include "console/terminal_backend.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+namespace relcalc {
+namespace {
+
+// How long to wait after an Esc for the rest of a function key's sequence.
+constexpr int kEscapeWaitMs = 40;
+
+volatile std::sig_atomic_t resized = 0;
+
+bool SameDevice(int a, int b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) &&
+           sa.st_rdev == sb.st_rdev;
+}
+
+}  // namespace
+
+// Default colours, cursor shown, below the 25 rows of the screen on a fresh
+// line (a terminal of exactly 25 rows scrolls by one).
+const char TerminalBackend::kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
+
+void NoteTerminalResized() {
+    resized = 1;
+}
+
+std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
+    const int inFd = STDIN_FILENO;
+    // The screen goes to the terminal itself, whatever the standard output is.
+    int outFd = -1;
+    if (const char* name = ::ttyname(inFd)) outFd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (outFd < 0) outFd = ::fcntl(inFd, F_DUPFD_CLOEXEC, 3);
+    winsize size{};
+    if (::ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
+        (size.ws_col < Screen::kColumns || size.ws_row < Screen::kRows)) {
+        message = "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
+                  std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) +
+                  " rows.";
+        ::close(outFd);
+        return nullptr;
+    }
+    termios saved{};
+    if (::tcgetattr(inFd, &saved) != 0) {
+        message = std::string("relcalc cannot use the terminal: ") + std::strerror(errno) + ".";
+        ::close(outFd);
+        return nullptr;
+    }
+    termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (::tcsetattr(inFd, TCSAFLUSH, &raw) != 0) {
+        message = std::string("relcalc cannot use the terminal: ") + std::strerror(errno) + ".";
+        ::close(outFd);
+        return nullptr;
+    }
+    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved));
+}
+
+TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved)
+    : inFd_(inFd), outFd_(outFd), saved_(saved) {}
+
+TerminalBackend::~TerminalBackend() {
+    Restore();
+    ::close(outFd_);
+}
+
+void TerminalBackend::Send(const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<std::size_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            return;  // the terminal is gone; nothing left to show it on
+        }
+    }
+}
+
+void TerminalBackend::Show(const Screen& screen) {
+    if (resized) {
+        resized = 0;
+        painter_.Invalidate();
+    }
+    Send(painter_.Paint(screen));
+}
+
+Key TerminalBackend::ReadKey(const Screen& screen) {
+    Show(screen);
+    for (;;) {
+        pollfd pfd{inFd_, POLLIN, 0};
+        const int ready = ::poll(&pfd, 1, decoder_.Pending() ? kEscapeWaitMs : -1);
+        if (ready < 0) {
+            if (errno != EINTR) throw InputEnded{};
+            if (resized) Show(screen);
+            continue;
+        }
+        if (ready == 0) {
+            if (auto key = decoder_.Flush()) return *key;
+            continue;
+        }
+        std::uint8_t byte = 0;
+        const ssize_t n = ::read(inFd_, &byte, 1);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) throw InputEnded{};  // hang-up: no key can come any more
+        if (auto key = decoder_.Feed(byte)) return *key;
+    }
+}
+
+bool TerminalBackend::StandardOutputIsScreen() const {
+    return ::isatty(STDOUT_FILENO) && SameDevice(STDOUT_FILENO, outFd_);
+}
+
+void TerminalBackend::Restore() {
+    if (restored_) return;
+    restored_ = true;
+    Send(kRestoreTail);
+    ::tcsetattr(inFd_, TCSAFLUSH, &saved_);
+}
+
+}  // namespace relcalc
