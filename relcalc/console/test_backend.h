@@ -18,16 +18,25 @@ class TestBackend : public Backend {
     TestBackend& Press(Key key);
     TestBackend& Press(std::uint8_t code) { return Press(Key::Char(code)); }
 
+    // Makes the standard output count as shown by the screen, as in terminal
+    // mode with the standard output on that terminal.
+    TestBackend& SetStandardOutputIsScreen(bool on) {
+        stdoutIsScreen_ = on;
+        return *this;
+    }
+
     std::size_t Remaining() const { return keys_.size(); }
     // How many times the screen was shown while waiting for a key.
     int waits() const { return waits_; }
 
     Key ReadKey(const Screen& screen) override;
     bool FailuresOnScreen() const override { return true; }
+    bool StandardOutputIsScreen() const override { return stdoutIsScreen_; }
 
   private:
     std::deque<Key> keys_;
     int waits_ = 0;
+    bool stdoutIsScreen_ = false;
 };
 
 }  // namespace relcalc

@@ -1,0 +1,156 @@
+#include "app/report.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "console/console.h"
+#include "core/cp866.h"
+#include "core/fields.h"
+
+namespace relcalc {
+namespace {
+
+const char kAskLocation[] = "AskOutputDevice";
+const char kWriteLocation[] = "WriteReport";
+
+constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+constexpr const char* kRowLabels[] = {"  MIN", "  MDL", "  MAX"};
+
+std::string Cp(std::string_view utf8) {
+    return Utf8ToCp866(utf8);
+}
+
+std::string Blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+std::string Dashes(int n) {
+    return std::string(static_cast<std::size_t>(n), '-');
+}
+
+// Right-aligned in w columns, never cut.
+std::string Right(std::string_view text, int w) {
+    const int pad = w - static_cast<int>(text.size());
+    return (pad > 0 ? Blanks(pad) : std::string()) + std::string(text);
+}
+
+// A total failure rate of 0 has no finite mean time between failures: the
+// field shows "БЕСКОН." (endless), seven characters like the figures it
+// stands for, so the line keeps its layout.
+std::string MtbfField(double mtbf) {
+    if (std::isfinite(mtbf)) return FormatFixed(mtbf, 7, 0);
+    return Right(Cp("БЕСКОН."), 7);
+}
+
+std::string DateLine(const ReportDate& date) {
+    const int weekday = date.weekday >= 0 && date.weekday < 7 ? date.weekday : 0;
+    return Blanks(24) + kDayNames[weekday] + ", " + FormatInt(date.day, 2) + "-" +
+           FormatInt(date.month, 2) + "-" + FormatInt(date.year, 2);
+}
+
+std::string ElementLine(const ElementType& row, int r) {
+    return Blanks(3) + FormatInt(r, 2) + ". " + row.name + FormatInt(row.count, 6) +
+           FormatFixed(row.loadFactor, 7, 2) + Blanks(2) + FormatSci(row.failureRate, 10);
+}
+
+}  // namespace
+
+ReportDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
+
+std::vector<std::string> ReportLines(const ReportData& data) {
+    const ReliabilityResult& result = data.result;
+    std::vector<std::string> lines;
+    lines.reserve(41);
+    lines.push_back(Right(data.title, 55));
+    lines.emplace_back();
+    lines.push_back(Right(Cp("ИСПОЛНИТЕЛЬ: "), 24) + std::string(data.performer));
+    lines.push_back(DateLine(data.date));
+    lines.push_back(Right(Cp(" РЕЗУЛЬТАТЫ РАСЧЕТА:"), 38));
+    lines.push_back(Blanks(3) + Dashes(62));
+    lines.push_back(Blanks(3) +
+                    Cp(" N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР   ИНТ/ОТК "));
+    lines.push_back(Blanks(3) + Dashes(62));
+    for (int r = 1; r <= ElementTypeCount; ++r) {
+        lines.push_back(ElementLine(CatalogueRow(data.catalogue, r), r));
+    }
+    lines.push_back(Blanks(3) + Dashes(62));
+    lines.emplace_back();
+    lines.push_back(Blanks(9) + Cp(" ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА"));
+    lines.push_back(Blanks(9) + Cp("  ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=") + FormatInt(data.Ts, 2) +
+                    Cp(" И ПЕРЕГРЕВЕ Tp=") + FormatInt(data.Tp, 2));
+    lines.emplace_back();
+    lines.push_back(Blanks(7) + Dashes(52));
+    lines.push_back(Blanks(7) + Cp(" ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  "));
+    lines.push_back(Blanks(7) + Dashes(52));
+    // Row j pairs the j-th rate with the (2 - j)-th time and probability: the
+    // lowest rate belongs with the longest time and the highest probability.
+    for (int j = 0; j < 3; ++j) {
+        lines.push_back(Blanks(7) + kRowLabels[j] + Blanks(5) + FormatSci(result.totalRate[j], 11) +
+                        Blanks(5) + MtbfField(result.mtbf[2 - j]) + Blanks(8) +
+                        FormatFixed(result.probability[2 - j], 10, 9));
+    }
+    lines.push_back(Blanks(7) + Dashes(52));
+    lines.emplace_back();
+    lines.push_back(Blanks(7) + Cp("ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ"));
+    lines.emplace_back();
+    lines.push_back(Blanks(5) + Dashes(57));
+    // The widths of the time points differ from those of the columns below.
+    const int timeWidths[] = {8, 10, 9, 9, 10};
+    std::string times = Blanks(6) + Cp("ЗН/ЧАСЫ");
+    for (int k = 0; k < 5; ++k)
+        times += FormatFixed(result.timePoints[k], timeWidths[k], 0);
+    lines.push_back(times);
+    lines.push_back(Blanks(5) + Dashes(57));
+    for (int j = 0; j < 3; ++j) {
+        std::string row =
+            Blanks(6) + kRowLabels[j] + FormatFixed(result.probabilityTable[0][j], 12, 5);
+        for (int k = 1; k < 5; ++k)
+            row += FormatFixed(result.probabilityTable[k][j], 9, 5);
+        lines.push_back(row);
+    }
+    lines.push_back(Blanks(5) + Dashes(57));
+    return lines;
+}
+
+OpenedSink AskOutputDevice(Console& console, std::string& fileName) {
+    console.WriteLine(Cp("      УКАЖИТЕ НОМЕР УСТРОЙСТВА ВЫВОДА:"));
+    console.WriteLine(Cp("1 - ПЕЧАТЬ,"));
+    console.WriteLine(Cp("2 - В ФАЙЛ"));
+    std::optional<std::int16_t> answer;
+    // A token that is not a whole number selects nothing; the answer is
+    // awaited again (the rest of its line answers first).
+    while (!(answer = console.ReadInteger())) {
+    }
+    console.SkipLine();
+    if (*answer == 1) return OpenPrinter(kAskLocation);
+    if (*answer == 2) {
+        console.Write(Cp("ВВЕДИТЕ ИМЯ ФАЙЛА =>"));
+        fileName = console.ReadText(14);
+        console.SkipLine();
+        return OpenNamedOutput(console, fileName, kAskLocation);
+    }
+    fileName.clear();
+    return OpenStandardOutput(console, kAskLocation);
+}
+
+std::optional<RuntimeError> WriteReport(OutputSink& sink, const ReportData& data) {
+    for (const std::string& line : ReportLines(data)) {
+        if (auto failure = sink.WriteLine(line)) {
+            failure->location = kWriteLocation;
+            return failure;
+        }
+    }
+    if (auto failure = sink.Close()) {
+        failure->location = kWriteLocation;
+        return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace relcalc

@@ -1,0 +1,134 @@
+#include "app/output_sink.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "app/runtime_error.h"
+#include "console/console.h"
+#include "console/test_backend.h"
+#include "core/cp866.h"
+#include "temp_dir.h"
+
+namespace relcalc {
+namespace {
+
+using testing::FakePrinter;
+using testing::ReadFile;
+using testing::TempDir;
+
+TEST(RuntimeErrorText, NumberInThreeDigitsAndTheLocation) {
+    EXPECT_EQ(RuntimeErrorText({3, "SaveHelpText"}), "Runtime error 003 at SaveHelpText.");
+    EXPECT_EQ(RuntimeErrorText({160, "WriteReport"}), "Runtime error 160 at WriteReport.");
+}
+
+TEST(RuntimeErrorText, IsShownOnTheScreenAndGivesTheExitStatus) {
+    TestBackend keys;
+    Console console(keys);
+    console.MoveTo(1, 24);
+    EXPECT_EQ(ReportRuntimeError(console, {101, "WriteReport"}), 101);
+    EXPECT_EQ(console.screen().Text(1, 24, 33), "Runtime error 101 at WriteReport.");
+    EXPECT_EQ(console.screen().Row(), 25);
+}
+
+class FileSink : public ::testing::Test {
+  protected:
+    TempDir dir_;
+    TestBackend keys_;
+    Console console_{keys_};
+};
+
+TEST_F(FileSink, WritesCp866LinesWithCrLfAndReplacesAnOldFile) {
+    std::ofstream("out.txt") << std::string(500, 'x');
+    auto opened = OpenNamedOutput(console_, "out.txt", "SaveHelpText");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine(Utf8ToCp866("СТРОКА")), std::nullopt);
+    EXPECT_EQ(opened.sink->WriteLine(""), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+    EXPECT_EQ(ReadFile("out.txt"), Utf8ToCp866("СТРОКА") + "\r\n\r\n");
+}
+
+TEST_F(FileSink, ACyrillicNameBecomesAUtf8FileName) {
+    auto opened = OpenNamedOutput(console_, Utf8ToCp866("отчет.txt"), "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists("отчет.txt"));
+}
+
+TEST_F(FileSink, FailuresToCreateSayWhatFailed) {
+    std::filesystem::create_directory("folder");
+    std::ofstream("plain") << "x";
+    struct Case {
+        const char* name;
+        int number;
+    };
+    const Case cases[] = {
+        {"missing/out.txt", errors::kPathNotFound},
+        {"plain/out.txt", errors::kPathNotFound},  // a file where a folder should be
+        {"folder", errors::kAccessDenied},
+    };
+    for (const Case& c : cases) {
+        auto opened = OpenNamedOutput(console_, c.name, "SaveHelpText");
+        EXPECT_FALSE(opened.sink) << c.name;
+        EXPECT_EQ(opened.failure, (RuntimeError{c.number, "SaveHelpText"})) << c.name;
+    }
+}
+
+TEST_F(FileSink, AFullDiskFailsTheWrite) {
+    auto opened = OpenNamedOutput(console_, "/dev/full", "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"),
+              (RuntimeError{errors::kDiskWriteError, "AskOutputDevice"}));
+}
+
+TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
+    keys_.SetStandardOutputIsScreen(true);
+    console_.MoveTo(1, 24);
+    auto opened = OpenNamedOutput(console_, "", "SaveHelpText");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("first"), std::nullopt);
+    EXPECT_EQ(opened.sink->WriteLine("second"), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+    // The lines went through the screen and scrolled it.
+    EXPECT_EQ(console_.screen().Text(1, 23, 5), "first");
+    EXPECT_EQ(console_.screen().Text(1, 24, 6), "second");
+    EXPECT_EQ(console_.screen().Row(), 25);
+}
+
+class Printer : public ::testing::Test {
+  protected:
+    TempDir dir_;
+};
+
+TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
+    FakePrinter lp(dir_.path(), 0);
+    auto opened = OpenPrinter("AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    const std::string line = Utf8ToCp866("   1.  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ   ") + "\xff\x01";
+    EXPECT_EQ(opened.sink->WriteLine(line), std::nullopt);
+    EXPECT_EQ(opened.sink->WriteLine("end"), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+    EXPECT_EQ(lp.Job(), line + "\r\nend\r\n");
+    EXPECT_EQ(lp.Args(), "-s\n-o\nraw\n");
+}
+
+TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
+    FakePrinter lp(dir_.path(), 1);
+    auto opened = OpenPrinter("AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+}
+
+TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
+    const std::string previous = ::getenv("PATH");
+    ::setenv("PATH", dir_.path().c_str(), 1);
+    auto opened = OpenPrinter("AskOutputDevice");
+    ::setenv("PATH", previous.c_str(), 1);
+    EXPECT_FALSE(opened.sink);
+    EXPECT_EQ(opened.failure, (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+}
+
+}  // namespace
+}  // namespace relcalc

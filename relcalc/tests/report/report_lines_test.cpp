@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/report.h"
+#include "core/cp866.h"
+#include "worked_example.h"
+
+namespace relcalc {
+namespace {
+
+using testing::WorkedExample;
+
+std::vector<std::string> Utf8Lines(const ReportData& data) {
+    std::vector<std::string> lines;
+    for (const std::string& line : ReportLines(data))
+        lines.push_back(Cp866ToUtf8(line));
+    return lines;
+}
+
+TEST(ReportLines, WorkedExampleLineByLine) {
+    const WorkedExample example;
+    const auto lines = Utf8Lines(example.Data());
+    ASSERT_EQ(lines.size(), 41u);
+    const std::pair<int, std::string> expected[] = {
+        {1, std::string(14, ' ') + "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***"},
+        {2, ""},
+        {3, "           ИСПОЛНИТЕЛЬ: Иванов И.И. гр. 123"},
+        {4, std::string(24, ' ') + "Monday,  5- 3-2001"},
+        {5, "                   РЕЗУЛЬТАТЫ РАСЧЕТА:"},
+        {6, "   " + std::string(62, '-')},
+        {7, "    N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР   ИНТ/ОТК "},
+        {9, "    1.  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ........    20   0.58   5.800E-08"},
+        {13, "    5.  ПЕРЕКЛЮЧАТЕЛИ КНОПОЧНЫЕ........     0   1.00   0.000E+00"},
+        {20, "   " + std::string(62, '-')},
+        {22, "          ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА"},
+        {23, "           ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=50 И ПЕРЕГРЕВЕ Tp=20"},
+        {25, "       " + std::string(52, '-')},
+        {26, "        ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  "},
+        {28, "         MIN      1.6384E-06       72807        0.986358955"},
+        {30, "         MAX      1.3735E-05      610356        0.998362952"},
+        {33, "       ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ"},
+        {35, "     " + std::string(57, '-')},
+        {36, "      ЗН/ЧАСЫ       0       250      500      750      1000"},
+        {38, "        MIN     1.00000  0.99657  0.99316  0.98975  0.98636"},
+        {39, "        MDL     1.00000  0.99910  0.99819  0.99729  0.99639"},
+        {40, "        MAX     1.00000  0.99959  0.99918  0.99877  0.99836"},
+        {41, "     " + std::string(57, '-')},
+    };
+    for (const auto& [number, text] : expected)
+        EXPECT_EQ(lines[number - 1], text) << "line " << number;
+}
+
+TEST(ReportLines, ElementRowsPrintTheWholeNameAndFixedLoadRowsTheirLimit) {
+    const WorkedExample example;
+    const auto lines = ReportLines(example.Data());
+    for (int r = 1; r <= ElementTypeCount; ++r) {
+        const std::string& line = lines[8 + r - 1];
+        EXPECT_EQ(line.size(), 3u + 2 + 2 + 32 + 6 + 7 + 2 + 10) << r;
+        EXPECT_EQ(line.substr(7, 32), CatalogueRow(example.catalogue, r).name) << r;
+    }
+    // Row 11, fixed load and never counted: 0 elements at 1.00.
+    EXPECT_EQ(lines[18].substr(39), "     0   1.00   0.000E+00");
+}
+
+TEST(ReportLines, EmptyPerformerLeavesTheLabelWithItsBlank) {
+    WorkedExample example;
+    example.performer = "";
+    EXPECT_EQ(Cp866ToUtf8(ReportLines(example.Data())[2]), "           ИСПОЛНИТЕЛЬ: ");
+}
+
+TEST(ReportLines, SmallTemperaturesKeepTheirWidthOfTwo) {
+    WorkedExample example;
+    example.Ts = 40;
+    example.Tp = 5;
+    EXPECT_EQ(Cp866ToUtf8(ReportLines(example.Data())[22]),
+              "           ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=40 И ПЕРЕГРЕВЕ Tp= 5");
+}
+
+TEST(ReportLines, DateFieldsAreMinimumWidths) {
+    WorkedExample example;
+    example.date = ReportDate{2026, 12, 20, 0};
+    EXPECT_EQ(ReportLines(example.Data())[3], std::string(24, ' ') + "Sunday, 20-12-2026");
+}
+
+TEST(ReportLines, LongMeanTimesPushTheirLineToTheRight) {
+    WorkedExample example;
+    example.result.mtbf[2] = 12345678;  // printed in row 0
+    const auto lines = ReportLines(example.Data());
+    EXPECT_EQ(lines[27], "         MIN      1.6384E-06     12345678        0.986358955");
+}
+
+TEST(ReportLines, ZeroTotalRatePrintsEndlessMeanTimeInTheSameLayout) {
+    WorkedExample example;
+    const auto normal = ReportLines(example.Data());
+    example.result.totalRate = {0, 0, 0};
+    example.result.mtbf.fill(std::numeric_limits<double>::infinity());
+    example.result.probability = {1, 1, 1};
+    const auto lines = ReportLines(example.Data());
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(Cp866ToUtf8(lines[27 + j]),
+                  "         " +
+                      std::string(j == 0   ? "MIN"
+                                  : j == 1 ? "MDL"
+                                           : "MAX") +
+                      "      0.0000E+00     БЕСКОН.        1.000000000");
+        EXPECT_EQ(lines[27 + j].size(), normal[27].size());
+    }
+}
+
+}  // namespace
+}  // namespace relcalc
