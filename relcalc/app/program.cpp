@@ -1,0 +1,26 @@
+#include "app/program.h"
+
+#include "app/dialogue.h"
+#include "app/helptext.h"
+#include "core/reliability.h"
+
+namespace relcalc {
+
+int RunProgram(Console& console, ReportDate (*today)()) {
+    DialogueOutcome dialogue = RunDialogue(console);
+    if (dialogue.failure) return ReportRuntimeError(console, *dialogue.failure);
+    DialogueValues& values = dialogue.values;
+
+    const ReliabilityResult result =
+        ComputeReliability(values.catalogue, values.Ts, values.Tp, values.T);
+
+    OpenedSink report = AskOutputDevice(console, values.fileName);
+    if (!report.sink) return ReportRuntimeError(console, *report.failure);
+    const ReportData data{TitleLine(),      values.performer, values.Ts, values.Tp,
+                          values.catalogue, result,           today()};
+    if (auto failure = WriteReport(*report.sink, data))
+        return ReportRuntimeError(console, *failure);
+    return 0;
+}
+
+}  // namespace relcalc
