@@ -1,0 +1,82 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace relcalc::testing {
+namespace {
+
+// Far more than a run takes, also under the sanitizers; a run that would loop
+// on the end of its input is stopped and reported instead of hanging.
+constexpr auto kTimeout = std::chrono::seconds(30);
+
+}  // namespace
+
+const char* RelcalcPath() {
+    return RELCALC_PATH;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "relcalc-e2e-XXXXXX").string();
+    path_ = ::mkdtemp(pattern.data());
+}
+
+TempDir::~TempDir() {
+    std::filesystem::remove_all(path_);
+}
+
+RunResult RunRelcalc(const RunOptions& options) {
+    const auto inPath = options.dir / ".stdin";
+    const auto outPath = options.dir / ".stdout";
+    const auto errPath = options.dir / ".stderr";
+    std::ofstream(inPath, std::ios::binary) << options.input;
+    const std::string stdoutPath =
+        options.stdoutPath.empty() ? outPath.string() : options.stdoutPath;
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open(inPath.c_str(), O_RDONLY);
+        const int out = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || ::chdir(options.dir.c_str()) != 0) ::_exit(125);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        for (const std::string& setting : options.env)
+            ::putenv(const_cast<char*>(setting.c_str()));
+        ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+        ::_exit(126);
+    }
+    RunResult result;
+    const auto deadline = std::chrono::steady_clock::now() + kTimeout;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            result.timedOut = true;
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+    if (options.stdoutPath.empty()) result.out = ReadFile(outPath);
+    result.err = ReadFile(errPath);
+    return result;
+}
+
+}  // namespace relcalc::testing

@@ -1,0 +1,45 @@
+#pragma once
+
+// Runs the built relcalc as a separate process, the way a user or a script
+// does, and collects what it leaves behind.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace relcalc::testing {
+
+struct RunOptions {
+    std::filesystem::path dir;     // working directory
+    std::string input;             // standard input, from a file
+    std::string stdoutPath;        // where the standard output goes; empty: captured
+    std::vector<std::string> env;  // NAME=value set on top of the test's environment
+};
+
+struct RunResult {
+    int status = -1;  // exit status, or -1 when killed by a signal
+    int signal = 0;
+    bool timedOut = false;
+    std::string out;  // captured standard output
+    std::string err;  // captured standard error
+};
+
+// The path of the program under test.
+const char* RelcalcPath();
+
+RunResult RunRelcalc(const RunOptions& options);
+
+std::string ReadFile(const std::filesystem::path& path);
+
+// A fresh folder, removed afterwards.
+class TempDir {
+  public:
+    TempDir();
+    ~TempDir();
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+}  // namespace relcalc::testing
