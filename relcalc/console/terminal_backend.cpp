@@ -28,8 +28,9 @@ bool SameDevice(int a, int b) {
 }  // namespace
 
 // Default colours, cursor shown, below the 25 rows of the screen on a fresh
-// line (a terminal of exactly 25 rows scrolls by one).
-const char TerminalBackend::kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";
+// line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
+// column 1 first, so a bare line feed does, whatever the output modes.
+const char TerminalBackend::kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
 
 void NoteTerminalResized() {
     resized = 1;

@@ -1,0 +1,201 @@
+// relcalc in terminal mode, under a pseudo-terminal: the interrupt key and
+// the signals end it with the terminal's modes put back, and a terminal that
+// is too small gets a message instead of a garbled screen.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+
+#include "program_run.h"
+
+namespace relcalc::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kTimeout = std::chrono::seconds(20);
+
+class PtyRun {
+  public:
+    PtyRun(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        EXPECT_EQ(::openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+        ::tcgetattr(slave_, &initial_);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::setsid();
+            ::ioctl(slave_, TIOCSCTTY, 0);
+            for (int fd = 0; fd < 3; ++fd)
+                ::dup2(slave_, fd);
+            ::close(master_);
+            ::close(slave_);
+            ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+            ::_exit(126);
+        }
+    }
+    ~PtyRun() {
+        if (pid_ > 0 && !exited_) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(master_);
+        ::close(slave_);
+    }
+
+    // Reads what the program paints until `text` has appeared after `from`.
+    bool WaitFor(const std::string& text, std::size_t from = 0) {
+        const auto deadline = Clock::now() + kTimeout;
+        while (output_.find(text, from) == std::string::npos) {
+            if (Clock::now() > deadline || !ReadSome(50)) {
+                if (Clock::now() > deadline) return false;
+            }
+        }
+        return true;
+    }
+
+    void Type(const std::string& bytes) {
+        EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    }
+    void Signal(int signo) { ::kill(pid_, signo); }
+
+    // Waits for the end and returns the wait status; -1 on a timeout.
+    int Wait() {
+        const auto deadline = Clock::now() + kTimeout;
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (Clock::now() > deadline) return -1;
+            ReadSome(10);
+        }
+        exited_ = true;
+        while (ReadSome(0)) {
+        }
+        return status;
+    }
+
+    termios Modes() const {
+        termios now{};
+        ::tcgetattr(slave_, &now);
+        return now;
+    }
+    const termios& initial() const { return initial_; }
+    const std::string& output() const { return output_; }
+
+  private:
+    bool ReadSome(int timeoutMs) {
+        pollfd pfd{master_, POLLIN, 0};
+        if (::poll(&pfd, 1, timeoutMs) <= 0) return false;
+        char buffer[4096];
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        output_.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    int master_ = -1;
+    int slave_ = -1;
+    pid_t pid_ = -1;
+    bool exited_ = false;
+    termios initial_{};
+    std::string output_;
+};
+
+bool SameModes(const termios& a, const termios& b) {
+    return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_lflag == b.c_lflag &&
+           a.c_cc[VMIN] == b.c_cc[VMIN] && a.c_cc[VTIME] == b.c_cc[VTIME];
+}
+
+// Back to the terminal's own colours, cursor shown, a fresh line below the screen.
+const std::string kRestored = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";  // ONLCR adds the CR
+
+enum class Way { CtrlCKey, SigInt, SigTerm, SigHup };
+
+struct WayCase {
+    const char* name;
+    Way way;
+};
+
+class WayOut : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(WayOut, RestoresTheTerminal) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << "the first help page never appeared";
+    // While it runs, the terminal is raw: no echo, no line editing, no signals.
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    switch (GetParam().way) {
+        case Way::CtrlCKey:
+            run.Type("abc\x03");
+            break;
+        case Way::SigInt:
+            run.Signal(SIGINT);
+            break;
+        case Way::SigTerm:
+            run.Signal(SIGTERM);
+            break;
+        case Way::SigHup:
+            run.Signal(SIGHUP);
+            break;
+    }
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    const std::string& out = run.output();
+    ASSERT_GE(out.size(), kRestored.size());
+    EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+    switch (GetParam().way) {
+        case Way::CtrlCKey:
+        case Way::SigInt:
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+            EXPECT_NE(out.find("^C"), std::string::npos);
+            break;
+        case Way::SigTerm:
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+            break;
+        case Way::SigHup:
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WayOut,
+                         ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
+                                           WayCase{"SigInt", Way::SigInt},
+                                           WayCase{"SigTerm", Way::SigTerm},
+                                           WayCase{"SigHup", Way::SigHup}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    const std::size_t typedAt = run.output().size();
+    run.Type("xyz");
+    ASSERT_TRUE(run.WaitFor("z", typedAt));
+    const std::size_t echoedAt = run.output().find('z', typedAt);
+    run.Type("\x03");
+    ASSERT_NE(run.Wait(), -1);
+    // The echo starts at (1, 23) below the first help page: "^C" is painted
+    // at the cursor right after "xyz", in the screen's colours.
+    const std::string& out = run.output();
+    EXPECT_NE(out.find("\x1b[23;4H\x1b[0;93;44m^C", echoedAt), std::string::npos);
+}
+
+TEST(Terminal, ATooSmallTerminalGetsAMessageAndIsLeftAlone) {
+    PtyRun run(60, 20);
+    const int status = run.Wait();
+    ASSERT_NE(status, -1);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    EXPECT_NE(run.output().find("at least 80 columns and 25 rows"), std::string::npos);
+    EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+}  // namespace
+}  // namespace relcalc::testing
