@@ -268,35 +268,56 @@ TEST_F(DialogueTest, RunningCellsOfAnEntry) {
     }
 }
 
-TEST_F(DialogueTest, CountQuestionScreen) {
-    EXPECT_FALSE(EnterRow(1, ""));
-    EXPECT_EQ(Row(19), " ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:");
-    EXPECT_EQ(Row(20), "       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)");
-    EXPECT_EQ(Row(21), "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>");
-    ExpectCursor(30, 21);
+struct QuestionCase {
+    const char* what;
+    int row;
+    const char* typed;
+    const char* rows[3];  // screen rows 19 to 21
+    int cursorColumn;     // on row 21, after the prompt
+};
+
+TEST_F(DialogueTest, QuestionScreens) {
+    const char* count = " ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:";
+    const char* hint = "       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)";
+    const QuestionCase cases[] = {
+        {"count question", 1, "", {count, hint, "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>"}, 30},
+        {"load question, limit 0.7",
+         1,
+         "12\r",
+         {" ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: (0.1-0.7)", "",
+          "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>"},
+         30},
+        {"load question, limit 0.5",
+         2,
+         "40\r",
+         {" ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: (0.1-0.5)", "", "  РЕЗИСТОРЫ МЛТ ==>"},
+         20},
+        {"count question covers the load question",
+         1,
+         "12\r0.5\r",
+         {count, hint, "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>"},
+         30},
+        {"name with its double quote", 11, "", {count, hint, "  РАЗ\"ЕМЫ ==>"}, 14},
+    };
+    for (const auto& c : cases) {
+        TestBackend backend;
+        Console fresh(backend);
+        DrawEntryTable(fresh, catalogue);
+        backend.Type(c.typed);
+        EXPECT_THROW(EnterType(fresh, catalogue, c.row), InputEnded) << c.what;
+        for (int i = 0; i < 3; ++i) {
+            std::string text = Cp866ToUtf8(fresh.screen().Text(1, 19 + i, 80));
+            text.erase(text.find_last_not_of(' ') + 1);
+            EXPECT_EQ(text, c.rows[i]) << c.what << ", row " << 19 + i;
+        }
+        EXPECT_EQ(fresh.screen().Column(), c.cursorColumn) << c.what;
+        EXPECT_EQ(fresh.screen().Row(), 21) << c.what;
+    }
 }
 
 TEST_F(DialogueTest, EmptyLineAtANumberQuestionOnlyMovesDown) {
     EXPECT_FALSE(EnterRow(1, "\r\r"));
     ExpectCursor(1, 23);
-    EXPECT_EQ(Row(21), "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>");
-}
-
-TEST_F(DialogueTest, LoadQuestionScreen) {
-    EXPECT_FALSE(EnterRow(2, "40\r"));
-    EXPECT_EQ(Row(19), " ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: (0.1-0.5)");
-    EXPECT_EQ(Row(20), "");
-    EXPECT_EQ(Row(21), "  РЕЗИСТОРЫ МЛТ ==>");
-    ExpectCursor(20, 21);
-    // The count question after it covers the longer load question.
-    keys.Type("0.3\r");
-    EXPECT_THROW(EnterType(console, catalogue, 2), InputEnded);
-}
-
-TEST_F(DialogueTest, CountQuestionAfterALoadCoversIt) {
-    EXPECT_FALSE(EnterRow(1, "12\r0.5\r"));
-    EXPECT_EQ(Row(19), " ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:");
-    EXPECT_EQ(Row(20), "       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)");
     EXPECT_EQ(Row(21), "  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ ==>");
 }
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace relcalc {
@@ -13,6 +14,10 @@ struct IntegerCase {
     std::string token;
     std::optional<std::int16_t> value;
 };
+
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << '"' << c.token << '"';
+}
 
 class IntegerTokenTest : public testing::TestWithParam<IntegerCase> {};
 
@@ -41,6 +46,10 @@ struct RealCase {
     std::string token;
     std::optional<double> value;
 };
+
+void PrintTo(const RealCase& c, std::ostream* os) {
+    *os << '"' << c.token << '"';
+}
 
 class RealTokenTest : public testing::TestWithParam<RealCase> {};
 
