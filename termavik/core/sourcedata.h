@@ -25,6 +25,8 @@ struct SourceData {
     double m_g = 0;              // free-fall acceleration (kept, not used)
     double m_tc = 0;             // ambient temperature, degrees Celsius
     double m_tdop = 0;           // permissible temperature (kept, not used)
+
+    bool operator==(const SourceData&) const = default;
 };
 
 // The figures the user starts from: the view writes them before the dialog opens.
