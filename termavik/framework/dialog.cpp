@@ -116,6 +116,10 @@ int CDialog::DoModal() {
     for (const DialogControl& c : tpl_.controls) {
         QWidget* w = MakeControl(c, units, window, radioGroup);
         w->setGeometry(MapDialogRect(units, c.x, c.y, c.cx, c.cy));
+        if (auto* b = qobject_cast<QPushButton*>(w); b && (c.id == IDOK || c.id == IDCANCEL)) {
+            QObject::connect(b, &QPushButton::clicked, &window,
+                             c.id == IDOK ? &QDialog::accept : &QDialog::reject);
+        }
     }
     window.setFixedSize(MapDialogRect(units, 0, 0, tpl_.cx, tpl_.cy).size());
 
