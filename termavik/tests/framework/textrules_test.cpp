@@ -1,11 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "framework/dataexchange.h"
 
 namespace {
+
+// QApplication has set the C library's locale from the environment: under a
+// Russian one printf really writes a comma, which the text rules must ignore.
+TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
+    const char* lang = std::getenv("LC_ALL");
+    if (!lang || std::strncmp(lang, "ru", 2) != 0) GTEST_SKIP() << "C locale run";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1,5");
+    EXPECT_EQ(ParseNumber("1.5"), 1.5);
+    EXPECT_FALSE(ParseNumber("1,5"));
+    EXPECT_EQ(FormatGeneral(0.2), "0.2");
+}
 
 struct NumberCase {
     const char* text;
