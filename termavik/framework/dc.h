@@ -49,7 +49,8 @@ class CDC {
 
 // The context on a QPainter, for painting, printing and preview alike. It
 // starts with the painter's font, black text on an opaque white background and
-// top-left alignment. The painter must outlive the context.
+// top-left alignment. The painter must outlive the context; each text run
+// sets the painter's font and pen to the context's own.
 class CPainterDC : public CDC {
   public:
     explicit CPainterDC(QPainter& painter);
@@ -67,8 +68,6 @@ class CPainterDC : public CDC {
     QColor GetBkColor() const override { return bkColor_; }
     BkMode GetBkMode() const override { return bkMode_; }
     unsigned GetTextAlign() const override { return align_; }
-
-    QPainter& Painter() { return painter_; }
 
   private:
     QPainter& painter_;
