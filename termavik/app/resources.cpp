@@ -1,0 +1,89 @@
+#include "framework/resources.h"
+#include "app/resource.h"
+#include "framework/commandids.h"
+
+namespace {
+
+MenuItemDef Item(int id, const char* text) {
+    return {id, text, {}};
+}
+MenuItemDef Separator() {
+    return {0, QString(), {}};
+}
+MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items) {
+    return {0, text, std::move(items)};
+}
+
+std::vector<MenuItemDef> MainMenu() {
+    using namespace ids;
+    return {
+        Popup("&File",
+              {Item(kFileNew, "&New\tCtrl+N"), Item(kFileOpen, "&Open...\tCtrl+O"),
+               Item(kFileSave, "&Save\tCtrl+S"), Item(kFileSaveAs, "Save &As..."), Separator(),
+               Item(kFilePrint, "&Print...\tCtrl+P"), Item(kFilePrintPreview, "Print Pre&view"),
+               Item(kFilePrintSetup, "P&rint Setup..."), Separator(), Item(kAppExit, "E&xit")}),
+        Popup("&Edit",
+              {Item(kEditUndo, "&Undo\tCtrl+Z"), Separator(), Item(kEditCut, "Cu&t\tCtrl+X"),
+               Item(kEditCopy, "&Copy\tCtrl+C"), Item(kEditPaste, "&Paste\tCtrl+V")}),
+        Popup("&View", {Item(kToolBar, "&Toolbar"), Item(kStatusBar, "&Status Bar")}),
+        Popup("&Help", {Item(kAppAbout, "&About termavik...")}),
+    };
+}
+
+std::vector<AcceleratorDef> MainAccelerators() {
+    using namespace ids;
+    return {
+        {QKeySequence(Qt::CTRL | Qt::Key_C), kEditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_N), kFileNew},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), kFileOpen},
+        {QKeySequence(Qt::CTRL | Qt::Key_P), kFilePrint},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), kFileSave},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), kEditPaste},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), kEditUndo},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), kEditCut},
+        {QKeySequence(Qt::Key_F6), kNextPane},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), kPrevPane},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), kEditCopy},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), kEditPaste},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), kEditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), kEditUndo},
+    };
+}
+
+}  // namespace
+
+void LoadTermavikResources(ResourceTable& table) {
+    using namespace ids;
+    table.strings = {
+        {IDR_MAINFRAME, "termavik\n\nTermav\n\n\nTermavik.Document\nTermav Document"},
+        {kAppTitle, "termavik"},
+        {kIdleMessage, "Ready"},
+        {kFileNew, "Create a new document\nNew"},
+        {kFileOpen, "Open an existing document\nOpen"},
+        {kFileSave, "Save the active document\nSave"},
+        {kFileSaveAs, "Save the active document with a new name\nSave As"},
+        {kFilePrintSetup, "Change the printer and printing options\nPrint Setup"},
+        {kFilePrint, "Print the active document\nPrint"},
+        {kFilePrintPreview, "Display full pages\nPrint Preview"},
+        {kEditCopy, "Copy the selection and put it on the Clipboard\nCopy"},
+        {kEditCut, "Cut the selection and put it on the Clipboard\nCut"},
+        {kEditPaste, "Insert Clipboard contents\nPaste"},
+        {kEditUndo, "Undo the last action\nUndo"},
+        {kAppAbout, "Display program information, version number and copyright\nAbout"},
+        {kAppExit, "Quit the application; prompts to save documents\nExit"},
+        {kIndicatorCaps, "CAP"},
+        {kIndicatorNum, "NUM"},
+        {kIndicatorScroll, "SCRL"},
+        {kToolBar, "Show or hide the toolbar\nToggle ToolBar"},
+        {kStatusBar, "Show or hide the status bar\nToggle StatusBar"},
+    };
+    table.menus[IDR_MAINFRAME] = MainMenu();
+    table.accelerators[IDR_MAINFRAME] = MainAccelerators();
+    table.toolbars[IDR_MAINFRAME] = {":/termavik/toolbar.png",
+                                     {16, 15},
+                                     {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy,
+                                      kEditPaste, 0, kFilePrint, 0, kAppAbout}};
+    table.icons[IDR_MAINFRAME] = {":/termavik/termavik-16.png", ":/termavik/termavik-32.png"};
+    table.icons[IDR_TERMAVTYPE] = {":/termavik/termavik-doc-16.png",
+                                   ":/termavik/termavik-doc-32.png"};
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/sourcedata.h"
+#include "framework/dialog.h"
+
+// The dialog "Исходные данные": edits the input record, which is its own data
+// (the twenty public m_ fields). Construction leaves every number 0 and both
+// selections -1; the owner writes the defaults before DoModal.
+class CSourceDataDlg : public CDialog, public SourceData {
+  public:
+    enum { IDD = 130 };
+
+    explicit CSourceDataDlg(QWidget* parent = nullptr);
+
+    SourceData& Record() { return *this; }
+    const SourceData& Record() const { return *this; }
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+};
+
+// Template 130, in template order.
+const DialogTemplate& SourceDataTemplate();

@@ -1,0 +1,81 @@
+#include "app/termavikview.h"
+
+#include "core/drawresults.h"
+#include "framework/commandids.h"
+#include "framework/dc.h"
+
+#include <QFontMetrics>
+#include <QRect>
+
+namespace {
+// Device contexts that only look at what DrawResults writes: one collects the
+// lines, the other the rectangle they cover.
+struct LineCollector {
+    QStringList lines;
+    bool TextOut(int, int, std::string_view text) {
+        lines.append(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        return true;
+    }
+};
+
+struct ExtentMeter {
+    QFontMetrics metrics;
+    QRect covered;
+    bool TextOut(int x, int y, std::string_view text) {
+        const QString s = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+        covered |= QRect(x, y, metrics.horizontalAdvance(s), metrics.height());
+        return true;
+    }
+};
+}  // namespace
+
+CTermavikView::CTermavikView() {
+    setAccessibleName(QStringLiteral("Результаты"));
+    OnCommand(ids::kFilePrint, [this] { OnFilePrint(); });
+    OnCommand(ids::kFilePrintDirect, [this] { OnFilePrintDirect(); });
+    OnCommand(ids::kFilePrintPreview, [this] { OnFilePrintPreview(); });
+}
+
+// The input dialog runs here, once per run, while the main window is still
+// being built and not yet shown. Whatever the answer, the view is created.
+bool CTermavikView::PreCreateWindow(CREATESTRUCT& cs) {
+    m_bAccepted = 0;
+    m_sourceDlg.Record() = DefaultSourceData();
+    if (m_sourceDlg.DoModal() == IDOK) m_bAccepted = 1;
+    return CScrollView::PreCreateWindow(cs);
+}
+
+// The scroll size is the extent of the drawn lines, so that every line can be
+// scrolled into view in a small window (a fixed 100 x 100 would leave the
+// lines below y = 100 out of reach). Screen readers get the same lines as
+// the view's description, since painted text is invisible to them.
+void CTermavikView::OnInitialUpdate() {
+    CScrollView::OnInitialUpdate();
+    SetScrollSizes(MM_TEXT, DrawnExtent(font()));
+    setAccessibleDescription(DrawnLines().join(u'\n'));
+}
+
+void CTermavikView::OnDraw(CDC* pDC) {
+    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), *pDC);
+}
+
+bool CTermavikView::OnPreparePrinting(CPrintInfo* pInfo) {
+    return DoPreparePrinting(pInfo);
+}
+
+void CTermavikView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
+void CTermavikView::OnEndPrinting(CDC*, CPrintInfo*) {}
+
+QStringList CTermavikView::DrawnLines() const {
+    LineCollector collector;
+    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), collector);
+    return collector.lines;
+}
+
+QSize CTermavikView::DrawnExtent(const QFont& font) const {
+    ExtentMeter meter{QFontMetrics(font), {}};
+    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), meter);
+    return meter.covered.isEmpty() ? QSize()
+                                   : QSize(meter.covered.right() + 1, meter.covered.bottom() + 1);
+}

@@ -1,0 +1,174 @@
+#include "framework/application.h"
+
+#include "framework/commandids.h"
+#include "framework/doctemplate.h"
+#include "framework/document.h"
+#include "framework/frame.h"
+#include "framework/scrollview.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSettings>
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+
+CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
+    g_app = this;
+    OnCommand(ids::kAppExit, [this] { OnAppExit(); });
+}
+
+CWinApp::~CWinApp() {
+    m_docTemplate.reset();
+    if (g_app == this) g_app = nullptr;
+}
+
+bool CWinApp::InitInstance() {
+    return true;
+}
+
+int CWinApp::Run(int& argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QStringList args = QApplication::arguments();
+    if (!args.isEmpty()) args.removeFirst();
+    const bool running = Start(args);
+    const int status = running ? QApplication::exec() : m_nExitCode;
+    m_docTemplate.reset();  // the windows go before the Qt application does
+    m_printer.reset();
+    return status;
+}
+
+bool CWinApp::Start(const QStringList& args) {
+    if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
+    QApplication::setApplicationName(m_pszAppName);
+    m_args = args;
+    m_nExitCode = 1;
+    if (!InitInstance()) return false;
+    m_nExitCode = 0;
+    return true;
+}
+
+void CWinApp::SetRegistryKey(const QString& key) {
+    m_pszRegistryKey = key;
+    QApplication::setOrganizationName(key);
+    QApplication::setApplicationName(m_pszAppName);
+}
+
+// The standard settings are the recent-file list (kept at its length, here
+// none) and the number of pages the print preview shows.
+void CWinApp::LoadStdProfileSettings(int maxRecentFiles) {
+    m_nMaxRecentFiles = maxRecentFiles;
+    if (auto settings = Settings())
+        m_nNumPreviewPages = settings->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
+}
+
+std::unique_ptr<QSettings> CWinApp::Settings() const {
+    if (m_pszRegistryKey.isEmpty()) return nullptr;
+    return std::make_unique<QSettings>(m_pszRegistryKey, m_pszAppName);
+}
+
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
+    m_docTemplate = std::move(docTemplate);
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& info) const {
+    ParseCommandLineArgs(m_args, info);
+}
+
+bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
+    if (!m_docTemplate) return false;
+    switch (info.m_nShellCommand) {
+        case CCommandLineInfo::FileNew:
+            return m_docTemplate->OpenDocumentFile(QString()) != nullptr;
+        case CCommandLineInfo::FileOpen:
+            return m_docTemplate->OpenDocumentFile(info.m_strFileName) != nullptr;
+        case CCommandLineInfo::FilePrint:
+        case CCommandLineInfo::FilePrintTo:
+            // The program ends once the file is printed: the start-up reports false
+            // with the print's own outcome as the exit status.
+            m_nExitCode = PrintFile(info) ? 0 : 1;
+            m_docTemplate.reset();
+            return false;
+    }
+    return false;
+}
+
+bool CWinApp::PrintFile(const CCommandLineInfo& info) {
+    const QString appName = m_pszAppName;
+    if (info.m_strFileName.isEmpty()) {
+        QMessageBox::warning(nullptr, appName, QStringLiteral("No file to print was given."));
+        return false;
+    }
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printerFactory &&
+        !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinterName)) {
+        QMessageBox::warning(
+            nullptr, appName,
+            QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName));
+        return false;
+    }
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !m_printerFactory &&
+        QPrinterInfo::defaultPrinter().isNull()) {
+        QMessageBox::warning(nullptr, appName, QStringLiteral("No default printer is set up."));
+        return false;
+    }
+    if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
+    m_printer = m_printerFactory ? m_printerFactory(info.m_strPrinterName)
+                                 : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printerFactory && !info.m_strPrinterName.isEmpty())
+        m_printer->setPrinterName(info.m_strPrinterName);
+    CFrameWnd* frame = m_docTemplate->Frame();
+    CView* view = frame ? frame->GetActiveView() : nullptr;
+    if (!view) return false;
+    CPrintInfo printInfo;
+    printInfo.m_bDirect = true;
+    printInfo.m_pPrinter = m_printer.get();
+    return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
+}
+
+QPrinter& CWinApp::GetPrinter() {
+    if (!m_printer)
+        m_printer = m_printerFactory ? m_printerFactory(QString())
+                                     : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+bool CWinApp::DoPromptFileName(QString& name, bool open) {
+    QWidget* parent = m_pMainWnd;
+    const QString filter = QStringLiteral("All Files (*)");
+    const QString chosen =
+        open ? QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), name, filter)
+             : QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), name, filter);
+    if (chosen.isEmpty()) return false;
+    name = chosen;
+    return true;
+}
+
+void CWinApp::OnFileNew() {
+    if (m_docTemplate) m_docTemplate->OpenDocumentFile(QString());
+}
+
+void CWinApp::OnFileOpen() {
+    QString name;
+    if (m_docTemplate && DoPromptFileName(name, true)) m_docTemplate->OpenDocumentFile(name);
+}
+
+void CWinApp::OnFilePrintSetup() {
+    QPageSetupDialog dialog(&GetPrinter(), m_pMainWnd);
+    dialog.exec();
+}
+
+void CWinApp::OnAppExit() {
+    if (m_pMainWnd)
+        m_pMainWnd->close();
+    else
+        QApplication::quit();
+}

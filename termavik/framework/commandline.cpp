@@ -1,0 +1,49 @@
+#include "framework/commandline.h"
+
+void CCommandLineInfo::ParseParam(const QString& param, bool isFlag, bool /*isLast*/) {
+    if (isFlag) {
+        const QString flag = param.toLower();
+        if (flag == u"p") {
+            m_nShellCommand = FilePrint;
+            m_expect = Expect::PrintFileName;
+        } else if (flag == u"pt") {
+            m_nShellCommand = FilePrintTo;
+            m_expect = Expect::PrintFileName;
+        }
+        return;
+    }
+    switch (m_expect) {
+        case Expect::Nothing:
+        case Expect::FileName:
+            if (m_strFileName.isEmpty()) {
+                m_strFileName = param;
+                if (m_nShellCommand == FileNew) m_nShellCommand = FileOpen;
+            }
+            m_expect = Expect::Nothing;
+            break;
+        case Expect::PrintFileName:
+            m_strFileName = param;
+            m_expect = m_nShellCommand == FilePrintTo ? Expect::PrinterName : Expect::Nothing;
+            break;
+        case Expect::PrinterName:
+            m_strPrinterName = param;
+            m_expect = Expect::Nothing;
+            break;
+    }
+}
+
+namespace {
+bool IsSwitch(const QString& arg) {
+    if (arg.size() < 2 || (arg[0] != u'/' && arg[0] != u'-')) return false;
+    const QString name = arg.mid(1).toLower();
+    return name == u"p" || name == u"pt";
+}
+}  // namespace
+
+void ParseCommandLineArgs(const QStringList& args, CCommandLineInfo& info) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        const bool flag = IsSwitch(arg);
+        info.ParseParam(flag ? arg.mid(1) : arg, flag, i + 1 == args.size());
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CDialog;
+
+// One run of data exchange between a dialog's controls and its data. Loading
+// (save = false) puts values into controls; saving reads them back, and the
+// first failure stops the run: it shows the standard message, gives the
+// failing edit box the focus with its text selected, and makes every later
+// exchange call of the run do nothing.
+class CDataExchange {
+  public:
+    CDataExchange(CDialog& dialog, bool saveAndValidate);
+
+    const bool m_bSaveAndValidate;
+
+    bool Failed() const { return failed_; }
+    CDialog& Dialog() { return dialog_; }
+
+    // Remembers the edit box that a following range check concerns.
+    void PrepareEditCtrl(int id);
+    // Shows the message, then focuses and selects the last prepared edit box.
+    void Fail(const std::string& message);
+
+  private:
+    CDialog& dialog_;
+    int lastEdit_ = -1;
+    bool failed_ = false;
+};
+
+void DDX_Text(CDataExchange* pDX, int id, double& value);
+void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value);
+// The position of the selected button in the radio group that starts at id;
+// -1 for none.
+void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value);
+
+// Inclusive bounds; checked only when saving, right after the field's DDX_Text.
+void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max);
+void DDV_MinMaxInt(CDataExchange* pDX, std::int32_t value, std::int32_t min, std::int32_t max);
+
+// Text rules of the exchange, locale-free ("." only, whatever the user's locale).
+// A number: optional sign, digits with an optional "." fraction, optional
+// exponent; an integer: optionally signed digits. Blanks and tabs around allowed.
+std::optional<double> ParseNumber(std::string_view text);
+std::optional<std::int32_t> ParseInteger(std::string_view text);
+// General notation with up to 15 significant digits (0.2, 120, 1e+20).
+std::string FormatGeneral(double value);
+
+// The three standard messages.
+std::string NumberMessage();
+std::string IntegerMessage();
+std::string RangeMessage(const std::string& low, const std::string& high);

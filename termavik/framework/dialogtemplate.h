@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+// A dialog laid out as a table of controls, in template order (which is the
+// tab order and the stacking order). Positions and sizes are in dialog units
+// of the template's font.
+enum class ControlKind {
+    PushButton,
+    DefPushButton,  // the button Enter presses
+    AutoRadioButton,
+    GroupBox,
+    Label,  // left-aligned static text
+    Edit,   // single-line, bordered, scrolls horizontally
+    Icon,   // an image; the text is its Qt resource path, scaled to the box
+};
+
+// Control styles that matter to this layer.
+enum ControlStyle : unsigned {
+    CS_NONE = 0,
+    CS_TABSTOP = 1,  // reached with the Tab key
+    CS_GROUP = 2,    // starts a group: ends the radio group before it
+};
+
+inline constexpr int kNoControlId = -1;
+
+struct DialogControl {
+    ControlKind kind;
+    int id;            // kNoControlId for controls that are never addressed
+    const char* text;  // UTF-8
+    int x, y, cx, cy;
+    unsigned style;
+    // For assistive tools: what an edit box is called (the label above it).
+    const char* accessibleName = nullptr;
+};
+
+struct DialogTemplate {
+    int id;
+    const char* caption;  // UTF-8
+    int cx, cy;           // client size in dialog units
+    int fontPointSize;
+    const char* fontFace;
+    std::span<const DialogControl> controls;
+};

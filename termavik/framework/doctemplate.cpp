@@ -1,0 +1,78 @@
+#include "framework/doctemplate.h"
+
+#include "framework/application.h"
+#include "framework/document.h"
+#include "framework/frame.h"
+
+#include <QMessageBox>
+
+CSingleDocTemplate::CSingleDocTemplate(int resourceId, DocumentFactory doc, FrameFactory frame,
+                                       ViewFactory view)
+    : m_nIDResource(resourceId),
+      m_newDocument(std::move(doc)),
+      m_newFrame(std::move(frame)),
+      m_newView(std::move(view)) {}
+
+// The frame goes first: its view refers to the document.
+CSingleDocTemplate::~CSingleDocTemplate() {
+    m_frame.reset();
+    m_doc.reset();
+}
+
+QString CSingleDocTemplate::GetDocString(DocStringIndex index) const {
+    CWinApp* app = AfxGetApp();
+    return app ? app->Resources().DocStringField(m_nIDResource, index) : QString();
+}
+
+QString CSingleDocTemplate::UntitledName() const {
+    const QString name = GetDocString(docName);
+    return name.isEmpty() ? QStringLiteral("Untitled") : name;
+}
+
+bool CSingleDocTemplate::CreateFrame() {
+    m_frame = m_newFrame();
+    CCreateContext context{m_doc.get(), m_newView};
+    if (!m_frame->LoadFrame(m_nIDResource, context)) {
+        m_frame.reset();
+        return false;
+    }
+    if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = m_frame.get();
+    return true;
+}
+
+CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVisible) {
+    const bool created = !m_doc;
+    if (created) {
+        m_doc = m_newDocument();
+        m_doc->SetDocTemplate(this);
+        if (!CreateFrame()) {
+            m_doc.reset();
+            QMessageBox::critical(nullptr, AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                                  QStringLiteral("Failed to create an empty document."));
+            return nullptr;
+        }
+    } else if (!m_doc->SaveModified()) {
+        return nullptr;
+    }
+
+    const auto fail = [&]() -> CDocument* {
+        if (created) {
+            if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == m_frame.get())
+                app->m_pMainWnd = nullptr;
+            m_frame.reset();
+            m_doc.reset();
+        }
+        return nullptr;
+    };
+
+    if (path.isEmpty()) {
+        m_doc->SetTitle(UntitledName());
+        if (!m_doc->OnNewDocument()) return fail();
+        m_doc->SetTitle(UntitledName());
+    } else {
+        if (!m_doc->OnOpenDocument(path)) return fail();
+        m_doc->SetPathName(path);
+    }
+    m_frame->InitialUpdateFrame(m_doc.get(), makeVisible);
+    return m_doc.get();
+}

@@ -1,0 +1,130 @@
+#include "framework/document.h"
+
+#include "framework/application.h"
+#include "framework/commandids.h"
+#include "framework/doctemplate.h"
+#include "framework/frame.h"
+#include "framework/scrollview.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+QWidget* MessageParent() {
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+void ReportFileError(const QString& what, const QString& path, const QString& reason) {
+    QMessageBox::warning(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                         QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason));
+}
+}  // namespace
+
+CDocument::CDocument() {
+    OnCommand(ids::kFileSave, [this] { DoFileSave(); });
+    OnCommand(ids::kFileSaveAs, [this] { DoSave(QString()); });
+}
+
+CDocument::~CDocument() {
+    for (CView* view : m_views)
+        view->SetDocument(nullptr);
+}
+
+bool CDocument::OnNewDocument() {
+    DeleteContents();
+    m_strPathName.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        ReportFileError(
+            QStringLiteral("Cannot open the document"), path,
+            QFileInfo(path).isDir() ? QStringLiteral("It is a folder.") : file.errorString());
+        return false;
+    }
+    DeleteContents();
+    CArchive ar(&file, CArchive::load);
+    Serialize(ar);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+        return false;
+    }
+    {
+        CArchive ar(&file, CArchive::store);
+        Serialize(ar);
+    }
+    if (!file.commit()) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CDocument::Serialize(CArchive&) {}
+
+bool CDocument::DoFileSave() {
+    return DoSave(m_strPathName, m_strPathName.isEmpty());
+}
+
+bool CDocument::DoSave(const QString& path, bool replace) {
+    QString name = path;
+    if (name.isEmpty() || replace) {
+        CWinApp* app = AfxGetApp();
+        name = name.isEmpty() ? m_strTitle : name;
+        if (!app || !app->DoPromptFileName(name, false)) return false;
+    }
+    if (!OnSaveDocument(name)) return false;
+    SetPathName(name);
+    return true;
+}
+
+void CDocument::SetTitle(const QString& title) {
+    m_strTitle = title;
+    for (CView* view : m_views) {
+        if (CFrameWnd* frame = view->GetParentFrame()) frame->OnUpdateFrameTitle();
+    }
+}
+
+void CDocument::SetPathName(const QString& path) {
+    m_strPathName = path;
+    SetTitle(QFileInfo(path).fileName());
+}
+
+bool CDocument::SaveModified() {
+    if (!IsModified()) return true;
+    const auto answer =
+        QMessageBox::question(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                              QStringLiteral("Save changes to %1?").arg(m_strTitle),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) return false;
+    return answer == QMessageBox::No || DoFileSave();
+}
+
+void CDocument::AddView(CView* view) {
+    m_views.push_back(view);
+    view->SetDocument(this);
+}
+
+void CDocument::RemoveView(CView* view) {
+    std::erase(m_views, view);
+}
+
+void CDocument::UpdateAllViews() {
+    for (CView* view : m_views)
+        view->OnUpdate();
+}

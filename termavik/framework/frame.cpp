@@ -1,0 +1,224 @@
+#include "framework/frame.h"
+
+#include "framework/application.h"
+#include "framework/commandids.h"
+#include "framework/controlbars.h"
+#include "framework/document.h"
+#include "framework/resources.h"
+#include "framework/scrollview.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+
+CFrameWnd::CFrameWnd() {
+    // Panes move by F6 and Shift+F6; a frame with one pane has nowhere to go.
+    OnCommand(ids::kNextPane, [] {});
+    OnCommand(ids::kPrevPane, [] {});
+    for (int bar : {ids::kToolBar, ids::kStatusBar}) {
+        OnCommand(bar, [this, bar] {
+            if (QWidget* w = GetControlBar(bar)) ShowControlBar(w, w->isHidden());
+        });
+        OnUpdateCommand(bar, [this, bar](CCmdUI& ui) {
+            QWidget* w = GetControlBar(bar);
+            ui.Enable(w != nullptr);
+            ui.SetCheck(w && !w->isHidden());
+        });
+    }
+}
+
+CFrameWnd::~CFrameWnd() {
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+}
+
+bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
+    return true;
+}
+
+bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
+    m_nIDResource = resourceId;
+    CREATESTRUCT cs;
+    cs.title = AfxGetApp() ? AfxGetApp()->Resources().DocStringField(resourceId, 0) : QString();
+    if (!PreCreateWindow(cs)) return false;
+    setWindowTitle(cs.title);
+    if (!cs.geometry.isEmpty()) setGeometry(cs.geometry);
+    if (CWinApp* app = AfxGetApp()) setWindowIcon(app->Resources().Icon(resourceId));
+    BuildMenu(resourceId);
+    BuildAccelerators(resourceId);
+    if (OnCreate(context) == -1) return false;
+    UpdateCommandUI();
+    return true;
+}
+
+int CFrameWnd::OnCreate(CCreateContext& context) {
+    return OnCreateClient(context) ? 0 : -1;
+}
+
+bool CFrameWnd::OnCreateClient(CCreateContext& context) {
+    if (!context.m_newView) return true;
+    CView* view = context.m_newView();
+    if (!view->Create(this, context)) {
+        delete view;
+        return false;
+    }
+    m_view = view;
+    setCentralWidget(view);
+    return true;
+}
+
+CDocument* CFrameWnd::GetActiveDocument() const {
+    return m_view ? m_view->GetDocument() : nullptr;
+}
+
+void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible) {
+    if (doc) {
+        for (CView* view : doc->Views())
+            view->OnInitialUpdate();
+    }
+    OnUpdateFrameTitle();
+    UpdateCommandUI();
+    if (makeVisible && isVisible()) activateWindow();
+}
+
+void CFrameWnd::OnUpdateFrameTitle() {
+    const QString appTitle =
+        AfxGetApp() ? AfxGetApp()->Resources().DocStringField(m_nIDResource, 0) : QString();
+    const CDocument* doc = GetActiveDocument();
+    setWindowTitle(doc && !doc->GetTitle().isEmpty()
+                       ? doc->GetTitle() + QStringLiteral(" - ") + appTitle
+                       : appTitle);
+}
+
+void CFrameWnd::EnableDocking(Qt::ToolBarAreas areas) {
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!(bar->allowedAreas() & areas)) bar->setAllowedAreas(areas);
+    }
+}
+
+void CFrameWnd::DockControlBar(QToolBar* bar) {
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+QWidget* CFrameWnd::GetControlBar(int id) const {
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->property(kControlIdProperty).toInt() == id) return w;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(QWidget* bar, bool show) {
+    bar->setVisible(show);
+    UpdateCommandUI();
+}
+
+QAction* CFrameWnd::Action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+QAction* CFrameWnd::EnsureAction(int id) {
+    if (QAction* a = Action(id)) return a;
+    auto* action = new QAction(this);
+    action->setData(id);
+    if (CWinApp* app = AfxGetApp()) {
+        action->setStatusTip(app->Resources().Prompt(id));
+        action->setToolTip(app->Resources().ToolTip(id));
+    }
+    action->setEnabled(false);
+    connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    addAction(action);  // its keys work wherever the focus is in the frame
+    m_actions[id] = action;
+    return action;
+}
+
+void CFrameWnd::FillMenu(QMenu* menu, const std::vector<MenuItemDef>& items) {
+    for (const MenuItemDef& item : items) {
+        if (!item.items.empty()) {
+            QMenu* sub = menu->addMenu(item.text);
+            FillMenu(sub, item.items);
+            connect(sub, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
+        } else if (item.id == 0) {
+            menu->addSeparator();
+        } else {
+            QAction* action = EnsureAction(item.id);
+            action->setText(item.text);
+            menu->addAction(action);
+        }
+    }
+}
+
+void CFrameWnd::BuildMenu(int resourceId) {
+    CWinApp* app = AfxGetApp();
+    if (!app) return;
+    const auto it = app->Resources().menus.find(resourceId);
+    if (it == app->Resources().menus.end()) return;
+    for (const MenuItemDef& top : it->second) {
+        QMenu* menu = menuBar()->addMenu(top.text);
+        FillMenu(menu, top.items);
+        connect(menu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
+    }
+}
+
+void CFrameWnd::BuildAccelerators(int resourceId) {
+    CWinApp* app = AfxGetApp();
+    if (!app) return;
+    const auto it = app->Resources().accelerators.find(resourceId);
+    if (it == app->Resources().accelerators.end()) return;
+    std::map<int, QList<QKeySequence>> keys;
+    for (const AcceleratorDef& acc : it->second)
+        keys[acc.id].append(acc.key);
+    for (const auto& [id, list] : keys)
+        EnsureAction(id)->setShortcuts(list);
+}
+
+void CFrameWnd::RouteCommand(int id) {
+    CView* view = m_view;
+    CDocument* doc = GetActiveDocument();
+    CWinApp* app = AfxGetApp();
+    if (!(view && view->OnCmdMsg(id)) && !(doc && doc->OnCmdMsg(id)) && !OnCmdMsg(id) && app)
+        app->OnCmdMsg(id);
+    UpdateCommandUI();
+}
+
+bool CFrameWnd::UpdateFromRoute(CCmdUI& ui) {
+    CView* view = m_view;
+    CDocument* doc = GetActiveDocument();
+    CWinApp* app = AfxGetApp();
+    return (view && view->OnUpdateCmdUI(ui)) || (doc && doc->OnUpdateCmdUI(ui)) ||
+           OnUpdateCmdUI(ui) || (app && app->OnUpdateCmdUI(ui));
+}
+
+void CFrameWnd::UpdateCommandUI() {
+    for (const auto& [id, action] : m_actions) {
+        CCmdUI ui(id);
+        UpdateFromRoute(ui);  // a command nobody handles stays disabled
+        action->setEnabled(ui.m_bEnabled);
+        action->setCheckable(ui.m_bCheckable);
+        if (ui.m_bCheckable) action->setChecked(ui.m_bChecked);
+    }
+}
+
+void CFrameWnd::UpdateWindow() {
+    repaint();
+    if (m_view) m_view->viewport()->repaint();
+}
+
+bool CFrameWnd::event(QEvent* e) {
+    if (e->type() == QEvent::StatusTip) {
+        if (auto* bar = qobject_cast<CStatusBar*>(GetControlBar(ids::kStatusBar)))
+            bar->SetMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void CFrameWnd::closeEvent(QCloseEvent* e) {
+    CDocument* doc = GetActiveDocument();
+    if (doc && !doc->SaveModified()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+// A program's resources, given as tables: the library builds menus, key
+// bindings, toolbars and texts from them by id, as it would from a resource
+// script.
+struct MenuItemDef {
+    int id = 0;                      // 0 with no text: a separator
+    QString text;                    // "&New\tCtrl+N": the part after the tab is shown as the key
+    std::vector<MenuItemDef> items;  // non-empty: a pop-up menu
+};
+
+struct AcceleratorDef {
+    QKeySequence key;
+    int id = 0;
+};
+
+struct ToolBarDef {
+    QString bitmap;  // one strip of images, one per button, in button order
+    QSize buttonImage;
+    std::vector<int> buttons;  // command ids; 0 is a separator
+};
+
+struct ResourceTable {
+    std::map<int, QString> strings;
+    std::map<int, std::vector<MenuItemDef>> menus;
+    std::map<int, std::vector<AcceleratorDef>> accelerators;
+    std::map<int, ToolBarDef> toolbars;
+    std::map<int, std::vector<QString>> icons;  // id -> image files, one per size
+
+    QString String(int id) const;
+    // The part of a command's string before "\n" (the status-bar prompt) and
+    // after it (the tool tip).
+    QString Prompt(int id) const;
+    QString ToolTip(int id) const;
+    // Field n of a document string (fields separated by line feeds).
+    QString DocStringField(int id, int field) const;
+    QIcon Icon(int id) const;
+};

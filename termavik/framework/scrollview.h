@@ -1,0 +1,102 @@
+#pragma once
+
+#include "framework/cmdtarget.h"
+#include "framework/doctemplate.h"
+#include "framework/frame.h"
+
+#include <QAbstractScrollArea>
+#include <QRect>
+#include <QSize>
+
+class CDC;
+class CDocument;
+class QPrinter;
+
+// What a print job knows: for a preview or a direct print no dialog is shown;
+// the pages to print; the part of the page to draw into, in logical units.
+struct CPrintInfo {
+    bool m_bPreview = false;
+    bool m_bDirect = false;
+    QPrinter* m_pPrinter = nullptr;
+    int m_nMinPage = 1;
+    int m_nMaxPage = 1;
+    int m_nCurPage = 1;
+    QRect m_rectDraw;
+};
+
+// A view: the client of a frame, drawing its document through one draw step
+// for the screen, the printer and the print preview.
+class CView : public QAbstractScrollArea, public CCmdTarget {
+    Q_OBJECT
+  public:
+    CView();
+    ~CView() override;
+
+    // Runs before the view window is part of the frame; false stops creation.
+    virtual bool PreCreateWindow(CREATESTRUCT& cs);
+    bool Create(CFrameWnd* parent, CCreateContext& context);
+
+    virtual void OnInitialUpdate();
+    virtual void OnUpdate();
+    // The draw step: `dc` is prepared for the screen (scroll position applied)
+    // or for a printer page.
+    virtual void OnDraw(CDC* dc) = 0;
+    virtual void OnPrepareDC(CDC* dc, CPrintInfo* info = nullptr);
+
+    virtual bool OnPreparePrinting(CPrintInfo* info);
+    virtual void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+    virtual void OnPrint(CDC* dc, CPrintInfo* info);
+    virtual void OnEndPrinting(CDC* dc, CPrintInfo* info);
+    // The print dialog for Print; none for a preview or a direct print.
+    bool DoPreparePrinting(CPrintInfo* info);
+
+    // The standard print handlers.
+    void OnFilePrint();
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    // Prints every page of `info` on its printer; false when the printer
+    // could not be started.
+    bool PrintPages(CPrintInfo& info);
+
+    CDocument* GetDocument() const { return m_pDocument; }
+    void SetDocument(CDocument* doc) { m_pDocument = doc; }
+    CFrameWnd* GetParentFrame() const { return m_frame; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    virtual QPoint ScrollOrigin() const { return {}; }
+
+  private:
+    void RunPrint(bool direct);
+
+    CDocument* m_pDocument = nullptr;
+    CFrameWnd* m_frame = nullptr;
+};
+
+// Mapping modes of a scrolling view; text mode is one logical unit per
+// device pixel, y downwards.
+enum MapMode { MM_TEXT = 1 };
+
+// A view with scroll bars over a drawing of a given total size.
+class CScrollView : public CView {
+    Q_OBJECT
+  public:
+    // Empty page and line steps take the defaults: a tenth of the total size
+    // per page, a tenth of a page per line.
+    void SetScrollSizes(int mapMode, QSize total, QSize page = {}, QSize line = {});
+    QSize GetTotalSize() const { return m_totalSize; }
+    QPoint GetScrollPosition() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QPoint ScrollOrigin() const override { return GetScrollPosition(); }
+
+  private:
+    void UpdateBars();
+
+    int m_nMapMode = MM_TEXT;
+    QSize m_totalSize;
+    QSize m_pageSize;
+    QSize m_lineSize;
+};

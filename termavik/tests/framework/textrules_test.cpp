@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "framework/dataexchange.h"
+
+namespace {
+
+// QApplication has set the C library's locale from the environment: under a
+// Russian one printf really writes a comma, which the text rules must ignore.
+TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
+    const char* lang = std::getenv("LC_ALL");
+    if (!lang || std::strncmp(lang, "ru", 2) != 0) GTEST_SKIP() << "C locale run";
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
+    EXPECT_STREQ(buf, "1,5");
+    EXPECT_EQ(ParseNumber("1.5"), 1.5);
+    EXPECT_FALSE(ParseNumber("1,5"));
+    EXPECT_EQ(FormatGeneral(0.2), "0.2");
+}
+
+struct NumberCase {
+    const char* text;
+    bool valid;
+    double value;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ParseNumberTest, DecimalPointOnlyWithBlanksAround) {
+    const auto parsed = ParseNumber(GetParam().text);
+    ASSERT_EQ(parsed.has_value(), GetParam().valid) << GetParam().text;
+    if (parsed) {
+        EXPECT_EQ(*parsed, GetParam().value) << GetParam().text;
+    }
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberTest,
+    ::testing::Values(
+        NumberCase{"1.5", true, 1.5}, NumberCase{" \t1.5\t ", true, 1.5}, NumberCase{"+2", true, 2},
+        NumberCase{"-0.25", true, -0.25}, NumberCase{".5", true, 0.5}, NumberCase{"5.", true, 5},
+        NumberCase{"1e3", true, 1000}, NumberCase{"2.5E-2", true, 0.025},
+        NumberCase{"-1e+2", true, -100}, NumberCase{"0.1", true, 0.1},
+        NumberCase{"1000000000", true, 1e9},
+        // Out of the double range: an overflow is an infinity
+        // (refused by the range check), an underflow zero.
+        NumberCase{"1e999", true, kInf}, NumberCase{"-1e999", true, -kInf},
+        NumberCase{"123e99999999999999999", true, kInf}, NumberCase{"0.0001e-999", true, 0},
+        NumberCase{"", false, 0}, NumberCase{" \t ", false, 0}, NumberCase{"1,5", false, 0},
+        NumberCase{"1.5x", false, 0}, NumberCase{".", false, 0}, NumberCase{"-", false, 0},
+        NumberCase{"e3", false, 0}, NumberCase{"1e", false, 0}, NumberCase{"1e+", false, 0},
+        NumberCase{"--1", false, 0}, NumberCase{"+-1", false, 0}, NumberCase{"1 5", false, 0},
+        NumberCase{"1.5.", false, 0}, NumberCase{"inf", false, 0}, NumberCase{"nan", false, 0},
+        NumberCase{"0x10", false, 0}, NumberCase{"\n1", false, 0}, NumberCase{"１", false, 0}));
+
+struct IntegerCase {
+    const char* text;
+    bool valid;
+    std::int32_t value;
+};
+
+class ParseIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ParseIntegerTest, OptionallySignedDigits) {
+    const auto parsed = ParseInteger(GetParam().text);
+    ASSERT_EQ(parsed.has_value(), GetParam().valid) << GetParam().text;
+    if (parsed) {
+        EXPECT_EQ(*parsed, GetParam().value) << GetParam().text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseIntegerTest,
+    ::testing::Values(
+        IntegerCase{"5", true, 5}, IntegerCase{" -12\t", true, -12}, IntegerCase{"+7", true, 7},
+        IntegerCase{"007", true, 7}, IntegerCase{"2147483647", true, 2147483647},
+        IntegerCase{"-2147483648", true, std::numeric_limits<std::int32_t>::min()},
+        IntegerCase{"", false, 0}, IntegerCase{"2.5", false, 0}, IntegerCase{"1e3", false, 0},
+        IntegerCase{"5a", false, 0}, IntegerCase{"-", false, 0}, IntegerCase{"1 2", false, 0},
+        // A count beyond 32 bits is no integer the field can hold.
+        IntegerCase{"2147483648", false, 0}, IntegerCase{"99999999999999999999999", false, 0}));
+
+TEST(FormatGeneralTest, FifteenSignificantDigitsPointOnly) {
+    const std::pair<double, const char*> cases[] = {
+        {0.2, "0.2"},
+        {120, "120"},
+        {0.002, "0.002"},
+        {9.8, "9.8"},
+        {1e9, "1000000000"},
+        {-273, "-273"},
+        {0.1 + 0.2, "0.3"},
+        {1e15, "1e+15"},
+        {1e-5, "1e-05"},
+        {1234567890123456.0, "1.23456789012346e+15"},
+        {0, "0"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(FormatGeneral(value), text) << text;
+}
+
+TEST(FormatGeneralTest, LoadedTextReadsBackToTheSameValueWhereFifteenDigitsSuffice) {
+    for (double v : {0.2, 0.01, 0.05, 120.0, 10.0, 9.8, -273.0, 1e9, 3.14159265358979}) {
+        EXPECT_EQ(ParseNumber(FormatGeneral(v)), v);
+    }
+}
+
+TEST(MessagesTest, RangeMessageNamesBothBounds) {
+    const std::string m = RangeMessage("-273", "500");
+    EXPECT_NE(m.find("-273"), std::string::npos);
+    EXPECT_NE(m.find("500"), std::string::npos);
+    EXPECT_LT(m.find("-273"), m.find("500"));
+    EXPECT_NE(NumberMessage(), IntegerMessage());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The standard command line: parsing, and what each form does at start-up.
+#include "tests/shell/shell_harness.h"
+
+#include "framework/commandline.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+struct ParseCase {
+    QStringList args;
+    CCommandLineInfo::ShellCommand command;
+    QString file;
+    QString printer;
+};
+
+class CommandLineParse : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(CommandLineParse, GivesTheShellCommand) {
+    const ParseCase& c = GetParam();
+    CCommandLineInfo info;
+    ParseCommandLineArgs(c.args, info);
+    EXPECT_EQ(info.m_nShellCommand, c.command);
+    EXPECT_EQ(info.m_strFileName, c.file);
+    EXPECT_EQ(info.m_strPrinterName, c.printer);
+}
+
+using SC = CCommandLineInfo;
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CommandLineParse,
+    ::testing::Values(ParseCase{{}, SC::FileNew, {}, {}},
+                      ParseCase{{"unit"}, SC::FileOpen, "unit", {}},
+                      ParseCase{{"/home/u/unit"}, SC::FileOpen, "/home/u/unit", {}},
+                      ParseCase{{"/p"}, SC::FilePrint, {}, {}},
+                      ParseCase{{"/p", "unit"}, SC::FilePrint, "unit", {}},
+                      ParseCase{{"/P", "unit"}, SC::FilePrint, "unit", {}},
+                      ParseCase{{"-p", "unit"}, SC::FilePrint, "unit", {}},
+                      ParseCase{{"/pt", "unit", "lp1"}, SC::FilePrintTo, "unit", "lp1"},
+                      ParseCase{
+                          {"/PT", "unit", "lp1", "driver", "port"}, SC::FilePrintTo, "unit", "lp1"},
+                      ParseCase{{"first", "second"}, SC::FileOpen, "first", {}},
+                      ParseCase{{"/pt", "unit"}, SC::FilePrintTo, "unit", {}}));
+
+QString EmptyFile(TestApp& app, const QString& name) {
+    QFile f(app.dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    return f.fileName();
+}
+
+QStringList DefaultLines() {
+    QStringList lines;
+    for (const std::string& l : kDefaultLines)
+        lines.append(QString::fromStdString(l));
+    return lines;
+}
+
+TEST(CommandLine, FileNameOpensThatFile) {
+    TestApp app;
+    const QString file = EmptyFile(app, "unit.tmv");
+    ASSERT_TRUE(StartAnswering(app, {file}, true));
+    EXPECT_EQ(Frame(app)->windowTitle(), QStringLiteral("unit.tmv - termavik"));
+    EXPECT_EQ(View(app)->Accepted(), 1);
+}
+
+TEST(CommandLine, FileThatCannotBeOpenedEndsTheStartUp) {
+    TestApp app;
+    const QString missing = app.dir.filePath("missing");
+    QString message;
+    WhenModal([&](QWidget* dialog) {
+        PressButton(dialog, QStringLiteral("Расчет"));
+        WhenModal([&](QWidget* box) {
+            message = box->findChild<QMessageBox*>() ? QString()
+                                                     : qobject_cast<QMessageBox*>(box)->text();
+            box->close();
+        });
+    });
+    EXPECT_FALSE(app.Start({missing}));
+    EXPECT_TRUE(message.contains(missing)) << message.toStdString();
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_EQ(Frame(app), nullptr);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
+TEST(CommandLine, PrintSwitchPrintsThePageAndEnds) {
+    TestApp app;
+    const QString file = EmptyFile(app, "unit");
+    EXPECT_FALSE(StartAnswering(app, {"/p", file}, true));
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_EQ(Frame(app), nullptr);
+    EXPECT_EQ(PdfLines(app.pdfPath), DefaultLines());
+}
+
+TEST(CommandLine, PrintToSwitchUsesTheNamedPrinter) {
+    TestApp app;
+    const QString file = EmptyFile(app, "unit");
+    EXPECT_FALSE(StartAnswering(app, {"/pt", file, "office"}, true));
+    EXPECT_EQ(app.ExitCode(), 0);
+    EXPECT_EQ(PdfLines(app.dir.filePath("office.pdf")), DefaultLines());
+}
+
+TEST(CommandLine, PrintAfterCancelGivesAnEmptyPage) {
+    TestApp app;
+    const QString file = EmptyFile(app, "unit");
+    EXPECT_FALSE(StartAnswering(app, {"/p", file}, false));
+    EXPECT_EQ(app.ExitCode(), 0);
+    ASSERT_TRUE(QFileInfo::exists(app.pdfPath));
+    EXPECT_TRUE(PdfLines(app.pdfPath).isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// Printing and print preview through Qt's printer, checked on the PDF file
+// the printer writes.
+#include "tests/shell/shell_harness.h"
+
+#include "framework/commandids.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+QStringList DefaultLines() {
+    QStringList lines;
+    for (const std::string& l : kDefaultLines)
+        lines.append(QString::fromStdString(l));
+    return lines;
+}
+
+// The top-left corner, in points, of the first word of each text line.
+std::vector<QPointF> LineOrigins(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(10000);
+    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression line(
+        QStringLiteral(R"re(<line xMin="([\d.]+)" yMin="([\d.]+)")re"));
+    std::vector<QPointF> origins;
+    for (auto it = line.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        origins.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return origins;
+}
+
+class Printing : public ::testing::Test {
+  protected:
+    void Start(bool accept) {
+        ASSERT_TRUE(StartAnswering(app, {}, accept));
+        frame = Frame(app);
+    }
+    TestApp app;
+    CMainFrame* frame = nullptr;
+};
+
+TEST_F(Printing, PrintDialogThenTheNineLinesInOrder) {
+    Start(true);
+    bool dialogShown = false;
+    WhenModal([&](QWidget* w) {
+        dialogShown = qobject_cast<QPrintDialog*>(w) != nullptr;
+        static_cast<QDialog*>(w)->accept();
+    });
+    frame->Action(ids::kFilePrint)->trigger();
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(PdfLines(app.pdfPath), DefaultLines());
+}
+
+TEST_F(Printing, CancelledPrintDialogPrintsNothing) {
+    Start(true);
+    WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    frame->Action(ids::kFilePrint)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(app.pdfPath));
+}
+
+// One logical unit is one 96-dpi pixel: the lines stand 20 px = 15 pt apart,
+// starting 10 px = 7.5 pt from the top left of the printable area, whatever
+// the printer's resolution.
+TEST_F(Printing, PageUsesScreenPixelsFromTheTopLeft) {
+    Start(true);
+    frame->Action(ids::kFilePrintDirect) ? frame->Action(ids::kFilePrintDirect)->trigger()
+                                         : View(app)->OnFilePrintDirect();
+    const auto origins = LineOrigins(app.pdfPath);
+    ASSERT_EQ(origins.size(), 9u);
+    const QRectF printable = app.GetPrinter().pageLayout().paintRect(QPageLayout::Point);
+    EXPECT_NEAR(origins[0].x(), printable.left() + 7.5, 1.5);
+    EXPECT_NEAR(origins[0].y(), printable.top() + 7.5, 3.0);
+    for (size_t k = 1; k < origins.size(); ++k) {
+        EXPECT_NEAR(origins[k].y() - origins[k - 1].y(), 15.0, 0.5) << k;
+        EXPECT_NEAR(origins[k].x(), origins[0].x(), 0.5) << k;
+    }
+}
+
+TEST_F(Printing, CancelledRunPrintsAnEmptyPage) {
+    Start(false);
+    View(app)->OnFilePrintDirect();
+    ASSERT_TRUE(QFileInfo::exists(app.pdfPath));
+    EXPECT_TRUE(PdfLines(app.pdfPath).isEmpty());
+}
+
+TEST_F(Printing, PreviewShowsOnePageWithoutAPrintDialog) {
+    Start(true);
+    int pages = -1;
+    bool preview = false;
+    WhenModal([&](QWidget* w) {
+        preview = qobject_cast<QPrintPreviewDialog*>(w) != nullptr;
+        if (auto* widget = w->findChild<QPrintPreviewWidget*>()) pages = widget->pageCount();
+        w->close();
+    });
+    frame->Action(ids::kFilePrintPreview)->trigger();
+    EXPECT_TRUE(preview);
+    EXPECT_EQ(pages, 1);
+    EXPECT_FALSE(QFileInfo::exists(app.pdfPath));
+}
+
+}  // namespace

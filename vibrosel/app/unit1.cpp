@@ -1,0 +1,254 @@
+#include "unit1.h"
+
+#include <span>
+
+#include "boxes.h"
+#include "isolation.h"
+#include "regional.h"
+
+namespace {
+
+using forms::Bounds;
+using forms::FontSpec;
+using forms::TEdit;
+using forms::TLabel;
+
+const QColor kSilver(192, 192, 192);
+const QColor kBlack(0, 0, 0);
+const FontSpec kWindowFont{"Times New Roman", 13};
+const FontSpec kBlack13{"Times New Roman", 13, false, kBlack};
+const FontSpec kBold15{"Times New Roman", 15, true, kBlack};
+const FontSpec kSans11{"MS Sans Serif", 11, false, kBlack};
+const FontSpec kPanelFont{"MS Sans Serif", 19};
+
+struct LabelRow {
+    TLabel* TForm1::*member;
+    const char* name;
+    Bounds bounds;
+    const char* caption;
+    const FontSpec* font;               // nullptr: the window font
+    const char* description = nullptr;  // for assistive tools: the result's symbol
+};
+
+struct EditRow {
+    TEdit* TForm1::*member;
+    const char* name;
+    Bounds bounds;
+    const char* text;
+    const FontSpec* font;
+    const char* accessibleName;  // the caption beside it
+};
+
+// Input side. The default texts are written with a comma whatever the
+// locale: they are the form's stored texts.
+const LabelRow kInputLabels[] = {
+    {&TForm1::Label1,
+     "Label1",
+     {16, 50, 295, 17},
+     "Введите значения следующих параметров",
+     &kBold15},
+    {&TForm1::Label2, "Label2", {16, 84, 71, 15}, "Масса блока", &kBlack13},
+    {&TForm1::Label3, "Label3", {152, 84, 11, 15}, "кг", &kBlack13},
+    {&TForm1::Label11, "Label11", {18, 120, 12, 13}, "Kz", &kSans11},
+    {&TForm1::Label18, "Label18", {16, 160, 48, 15}, "Y1=Y2 = ", nullptr},
+    {&TForm1::Label19, "Label19", {148, 160, 25, 15}, "мм ;", nullptr},
+    {&TForm1::Label20, "Label20", {16, 192, 42, 15}, "Y3=Y4=", nullptr},
+    {&TForm1::Label21, "Label21", {146, 191, 21, 15}, "мм.", nullptr},
+    {&TForm1::Label23, "Label23", {16, 232, 178, 15}, "Диапазон частот вибрационных", nullptr},
+    {&TForm1::Label26, "Label26", {16, 252, 68, 15}, "воздействий", nullptr},
+    {&TForm1::Label24, "Label24", {88, 252, 15, 15}, "от ", nullptr},
+    {&TForm1::Label22, "Label22", {16, 280, 95, 15}, "Виброускорение", nullptr},
+    {&TForm1::Label4, "Label4", {156, 280, 13, 15}, "до", nullptr},
+    {&TForm1::Label5, "Label5", {223, 281, 15, 15}, "Гц", nullptr},
+};
+
+// In Tab order: the first of them takes the focus.
+const EditRow kEdits[] = {
+    {&TForm1::Edit1, "Edit1", {94, 80, 43, 25}, "25", &kBold15, "Масса блока"},
+    {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32,3", nullptr, "Kz"},
+    {&TForm1::Edit7, "Edit7", {96, 158, 41, 23}, "150", nullptr, "Y1=Y2"},
+    {&TForm1::Edit8, "Edit8", {95, 189, 42, 23}, "120", nullptr, "Y3=Y4"},
+    {&TForm1::Edit9, "Edit9", {115, 250, 33, 23}, "30", nullptr, "от"},
+    {&TForm1::Edit11, "Edit11", {116, 277, 33, 23}, "10", nullptr, "Виброускорение"},
+    {&TForm1::Edit2, "Edit2", {176, 277, 41, 23}, "400", nullptr, "до"},
+};
+
+// Result side, all in the window font.
+const LabelRow kResultLabels[] = {
+    {&TForm1::Label15, "Label15", {368, 52, 141, 15}, "Нагрузка на амортизатор", nullptr},
+    {&TForm1::Label8, "Label8", {384, 72, 23, 15}, "Pa =", nullptr},
+    {&TForm1::Label9, "Label9", {410, 72, 6, 15}, "0", nullptr, "Pa"},
+    {&TForm1::Label12, "Label12", {368, 100, 139, 15}, "Реакции амортизаторов :", nullptr},
+    {&TForm1::Label13, "Label13", {384, 121, 52, 15}, "P1 = P2 = ", nullptr},
+    {&TForm1::Label14, "Label14", {437, 121, 6, 15}, "0", nullptr, "P1 = P2"},
+    {&TForm1::Label16, "Label16", {384, 137, 52, 15}, "P3 = P4 = ", nullptr},
+    {&TForm1::Label17, "Label17", {437, 137, 6, 15}, "0", nullptr, "P3 = P4"},
+    {&TForm1::Label27, "Label27", {368, 164, 122, 15}, "Частотная расстройка", nullptr},
+    {&TForm1::Label28, "Label28", {384, 186, 20, 15}, "v = ", nullptr},
+    {&TForm1::Label29, "Label29", {405, 186, 6, 15}, "0", nullptr, "v"},
+    {&TForm1::Label30, "Label30", {368, 212, 177, 15}, "Эффективность виброизоляции", nullptr},
+    {&TForm1::Label31, "Label31", {384, 236, 22, 15}, "Э = ", nullptr},
+    {&TForm1::Label32, "Label32", {408, 236, 6, 15}, "0", nullptr, "Э"},
+    {&TForm1::Label43, "Label43", {504, 235, 20, 15}, "n = ", nullptr},
+    {&TForm1::Label33, "Label33", {525, 236, 6, 15}, "0", nullptr, "n"},
+    {&TForm1::Label34,
+     "Label34",
+     {368, 268, 218, 15},
+     "Амплитуда возбуждающего колебания",
+     nullptr},
+    {&TForm1::Label35, "Label35", {384, 288, 27, 15}, "Za = ", nullptr},
+    {&TForm1::Label36, "Label36", {413, 288, 6, 15}, "0", nullptr, "Za"},
+    {&TForm1::Label37, "Label37", {368, 308, 178, 15}, "Амплитуда перемещения блока", nullptr},
+    {&TForm1::Label38, "Label38", {384, 329, 27, 15}, "Zв = ", nullptr},
+    {&TForm1::Label39, "Label39", {413, 329, 6, 15}, "0", nullptr, "Zв"},
+    {&TForm1::Label40, "Label40", {368, 348, 147, 15}, "Вибрационная перегрузка", nullptr},
+    {&TForm1::Label41, "Label41", {384, 369, 23, 15}, "nв =", nullptr},
+    {&TForm1::Label42, "Label42", {413, 369, 6, 15}, "0", nullptr, "nв"},
+};
+
+// Where each result goes, and its suffix: " H" with a Latin H, " м" with a
+// Cyrillic em.
+struct Destination {
+    TLabel* TForm1::*label;
+    const char* suffix;
+};
+
+Destination DestinationOf(vibrosel::Result result) {
+    using vibrosel::Result;
+    switch (result) {
+        case Result::Pa:
+            return {&TForm1::Label9, " H"};
+        case Result::P1:
+            return {&TForm1::Label14, " H"};
+        case Result::P3:
+            return {&TForm1::Label17, " H"};
+        case Result::v:
+            return {&TForm1::Label29, ""};
+        case Result::n:
+            return {&TForm1::Label33, ""};
+        case Result::E:
+            return {&TForm1::Label32, " %"};
+        case Result::Za:
+            return {&TForm1::Label36, " м"};
+        case Result::Zv:
+            return {&TForm1::Label39, " м"};
+        case Result::nv:
+            return {&TForm1::Label42, ""};
+    }
+    return {&TForm1::Label42, ""};
+}
+
+// The computation reads each edit box at the moment it needs its figure.
+class EditSource : public vibrosel::InputSource {
+  public:
+    explicit EditSource(TForm1& form) : form_(form) {}
+    std::string Read(vibrosel::Input which) override {
+        using vibrosel::Input;
+        TEdit* edit = nullptr;
+        switch (which) {
+            case Input::m:
+                edit = form_.Edit1;
+                break;
+            case Input::Y1:
+                edit = form_.Edit7;
+                break;
+            case Input::Y3:
+                edit = form_.Edit8;
+                break;
+            case Input::Kz:
+                edit = form_.Edit6;
+                break;
+            case Input::f:
+                edit = form_.Edit9;
+                break;
+            case Input::a:
+                edit = form_.Edit11;
+                break;
+        }
+        return edit->text().toStdString();
+    }
+
+  private:
+    TForm1& form_;
+};
+
+// Each result is written into its label the moment it is handed over.
+class LabelSink : public vibrosel::ResultSink {
+  public:
+    explicit LabelSink(TForm1& form) : form_(form) {}
+    void Hand(vibrosel::Result which, vibrosel::Fixed4 value) override {
+        Destination to = DestinationOf(which);
+        (form_.*to.label)->SetCaption(forms::Fixed4ToStr(value) + QString::fromUtf8(to.suffix));
+    }
+
+  private:
+    TForm1& form_;
+};
+
+}  // namespace
+
+TForm1::TForm1() : forms::TForm("Form1") {
+    SetCaption("Vibroizolation");
+    SetPosition(191, 107);
+    SetClientSize(606, 407);
+    SetColor(kSilver);
+    SetWindowFont(kWindowFont);
+    CreateMenu();
+    CreateControls();
+}
+
+void TForm1::CreateControls() {
+    Panel1 = AddPanel("Panel1", {0, 0, 597, 41}, "    Выбор амортизаторов для виброизоляции блока");
+    forms::ApplyFont(*Panel1, kPanelFont);
+    using Rows = std::span<const LabelRow>;
+    for (Rows table : {Rows(kInputLabels), Rows(kResultLabels)}) {
+        for (const LabelRow& row : table) {
+            TLabel* label = AddLabel(row.name, row.bounds, QString::fromUtf8(row.caption));
+            if (row.font) forms::ApplyFont(*label, *row.font);
+            if (row.description)
+                label->setAccessibleDescription(QString::fromUtf8(row.description));
+            this->*row.member = label;
+        }
+    }
+    TEdit* previous = nullptr;
+    for (const EditRow& row : kEdits) {
+        TEdit* edit = AddEdit(row.name, row.bounds, QString::fromUtf8(row.text));
+        if (row.font) forms::ApplyFont(*edit, *row.font);
+        edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
+        if (previous) setTabOrder(previous, edit);
+        previous = edit;
+        this->*row.member = edit;
+    }
+    Edit1->setFocus();
+}
+
+void TForm1::CreateMenu() {
+    SetMainMenu("MainMenu1");
+    N1 = Menu().AddSubmenu("N1", "Действие");
+    N2 = Menu().AddItem(N1, "N2", "Расчет");
+    N3 = Menu().AddItem(N1, "N3", "Инфо");
+    N4 = Menu().AddCommand("N4", "Выход");
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+}
+
+void TForm1::N2Click() {
+    Button2Click();
+}
+
+void TForm1::N4Click() {
+    close();
+}
+
+void TForm1::Button2Click() {
+    // Only the mass is checked for emptiness; blanks are not empty.
+    if (Edit1->text().isEmpty()) {
+        forms::ShowMessage("Поля не дложны быть пустыми");
+        return;
+    }
+    EditSource source(*this);
+    LabelSink sink(*this);
+    std::optional<vibrosel::Failure> failure =
+        vibrosel::ComputeIsolation(source, sink, forms::DecimalSeparatorUtf8());
+    if (failure) forms::ShowException(QString::fromStdString(failure->message));
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <optional>
+
+namespace forms {
+
+// A font as the form designer gives it: face, character height in pixels,
+// weight and, where it differs from the window's, a colour. Character sets
+// need no setting: every text is Unicode here.
+struct FontSpec {
+    QString family;
+    int pixelHeight = 0;
+    bool bold = false;
+    std::optional<QColor> color = std::nullopt;
+};
+
+void ApplyFont(QWidget& widget, const FontSpec& font);
+
+// Geometry in client coordinates at 96 dots per inch.
+struct Bounds {
+    int left, top, width, height;
+};
+
+// A static label without border, left-aligned on its parent's background,
+// that sizes itself to its text: it keeps its top-left corner and grows or
+// shrinks to the right as its text or font changes. The designed size is only
+// the starting point.
+class TLabel : public QLabel {
+    Q_OBJECT
+  public:
+    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    void SetCaption(const QString& caption);
+    QString Caption() const { return text(); }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+};
+
+// A standard single-line edit box that takes any text: no length limit and no
+// filtering of characters.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+  public:
+    TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text);
+};
+
+// A panel with a raised edge and its caption centred in it.
+class TPanel : public QLabel {
+    Q_OBJECT
+  public:
+    TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+};
+
+}  // namespace forms

@@ -1,0 +1,91 @@
+#include "form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QVBoxLayout>
+
+namespace forms {
+
+QMenu* TMainMenu::AddSubmenu(const QString& name, const QString& caption) {
+    QMenu* menu = bar_->addMenu(caption);
+    menu->setObjectName(name);
+    Named(menu->menuAction(), name);
+    return menu;
+}
+
+QAction* TMainMenu::AddItem(QMenu* menu, const QString& name, const QString& caption) {
+    return Named(menu->addAction(caption), name);
+}
+
+QAction* TMainMenu::AddCommand(const QString& name, const QString& caption) {
+    return Named(bar_->addAction(caption), name);
+}
+
+QAction* TMainMenu::Named(QAction* action, const QString& name) {
+    action->setObjectName(name);
+    action->setShortcut(QKeySequence());
+    return action;
+}
+
+TForm::TForm(const QString& name) : client_(new QWidget(this)) {
+    setObjectName(name);
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(client_);
+    client_->setObjectName(name + "Client");
+}
+
+void TForm::SetClientSize(int width, int height) {
+    client_->setFixedSize(width, height);
+}
+
+void TForm::SetColor(const QColor& color) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Button, color);
+    setPalette(palette);
+    setAutoFillBackground(true);
+}
+
+void TForm::SetMainMenu(const QString& name) {
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(name);
+    // The bar belongs to the window and never becomes a global menu elsewhere.
+    menuBar_->setNativeMenuBar(false);
+    layout()->setMenuBar(menuBar_);
+    menu_ = std::make_unique<TMainMenu>(menuBar_);
+}
+
+TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption) {
+    return new TLabel(client_, name, bounds, caption);
+}
+
+TEdit* TForm::AddEdit(const QString& name, Bounds bounds, const QString& text) {
+    return new TEdit(client_, name, bounds, text);
+}
+
+TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& caption) {
+    return new TPanel(client_, name, bounds, caption);
+}
+
+int TForm::Run() {
+    mainForm_ = true;
+    show();
+    return QApplication::exec();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (mainForm_ && event->isAccepted()) QCoreApplication::quit();
+}
+
+void InitializeToolkit() {
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+}  // namespace forms

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QAction>
+#include <QColor>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include "controls.h"
+
+namespace forms {
+
+// The menu bar of a form: drop-down menus and commands on the bar itself,
+// each item named like the form's component so that it can be found. Items
+// carry no shortcut and no access letter.
+class TMainMenu {
+  public:
+    explicit TMainMenu(QMenuBar* bar) : bar_(bar) {}
+    QMenu* AddSubmenu(const QString& name, const QString& caption);
+    QAction* AddItem(QMenu* menu, const QString& name, const QString& caption);
+    QAction* AddCommand(const QString& name, const QString& caption);
+    QMenuBar* Bar() const { return bar_; }
+
+  private:
+    QAction* Named(QAction* action, const QString& name);
+    QMenuBar* bar_;
+};
+
+// A form: a top-level tool window (small caption, close box only, no
+// resizing) with a fixed client area under its menu bar, an outer top-left
+// corner at a fixed screen position, a background colour and a window font
+// that its controls inherit. Closing the program's main form ends the program.
+class TForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm(const QString& name);
+
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+    void SetPosition(int left, int top) { move(left, top); }
+    void SetClientSize(int width, int height);
+    void SetColor(const QColor& color);
+    void SetWindowFont(const FontSpec& font) { ApplyFont(*this, font); }
+    void SetMainMenu(const QString& name);
+
+    // The client area, parent of every control; (0, 0) is just under the menu.
+    QWidget* Client() const { return client_; }
+    TMainMenu& Menu() { return *menu_; }
+
+    TLabel* AddLabel(const QString& name, Bounds bounds, const QString& caption);
+    TEdit* AddEdit(const QString& name, Bounds bounds, const QString& text);
+    TPanel* AddPanel(const QString& name, Bounds bounds, const QString& caption);
+
+    // Shows the form as the program's main form and runs until it closes.
+    int Run();
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QWidget* client_;
+    QMenuBar* menuBar_ = nullptr;
+    std::unique_ptr<TMainMenu> menu_;
+    bool mainForm_ = false;
+};
+
+// Sets up what every form relies on; call once after QApplication exists.
+// Fonts of the old desktop that Linux lacks map to their metric twins.
+void InitializeToolkit();
+
+}  // namespace forms

@@ -1,0 +1,255 @@
+// The Fixed4 computation as the window sees it: the results handed over, in
+// order, up to the first failure, and the failure's message.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "extended.h"
+#include "isolation.h"
+
+namespace vibrosel {
+namespace {
+
+struct Recorder : ResultSink {
+    explicit Recorder(std::string sep) : separator(std::move(sep)) {}
+    void Hand(Result which, Fixed4 value) override {
+        order.push_back(which);
+        texts.push_back(FormatFixed4(value, separator));
+    }
+    void NaturalFrequency(Fixed4 value) override { f0 = FormatFixed4(value, separator); }
+    std::string separator;
+    std::vector<Result> order;
+    std::vector<std::string> texts;
+    std::string f0 = "not stored";
+};
+
+// Records which inputs were read, to show nothing is read after a failure.
+struct CountingSource : TextSource {
+    using TextSource::TextSource;
+    std::string Read(Input which) override {
+        reads.push_back(which);
+        return TextSource::Read(which);
+    }
+    std::vector<Input> reads;
+};
+
+struct Case {
+    const char* name;
+    std::array<std::string, 6> texts;  // m, Y1, Y3, Kz, f, a
+    std::string separator;
+    std::vector<std::string> results;  // Pa, P1, P3, v, n, E, Za, Zv, nv as far as handed
+    std::string f0;
+    std::string failure;  // empty when the run succeeds
+};
+
+// The window's default texts with some of them replaced.
+std::array<std::string, 6> Defaults(
+    std::initializer_list<std::pair<Input, std::string>> changes = {}) {
+    std::array<std::string, 6> t{"25", "150", "120", "32,3", "30", "10"};
+    for (const auto& [which, text] : changes)
+        t[static_cast<std::size_t>(which)] = text;
+    return t;
+}
+
+const char* const kDivZero = "Floating point division by zero";
+const char* const kInvalid = "Invalid floating point operation";
+
+const Case kCases[] = {
+    // P3 uses the rounded P1 (69.4445, not 69.4444); Zv is the product of the
+    // rounded n and Za (0.0016, not 0.0015); nv follows from Zv = 0.0016.
+    {"defaults",
+     Defaults(),
+     ",",
+     {"61,25", "55,5556", "69,4445", "2,622", "0,5609", "43,91", "0,0028", "0,0016", "5,8009"},
+     "11,4415",
+     ""},
+    {"f_at_natural_frequency",
+     Defaults({{Input::f, "11,4415"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "1", "2,2361", "-123,61", "0,0072", "0,0161", "8,4903"},
+     "11,4415",
+     ""},
+    {"f_400",
+     Defaults({{Input::f, "400"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "34,9605", "0,0152", "98,48", "0,0002", "0", "0"},
+     "11,4415",
+     ""},
+    {"m_100",
+     Defaults({{Input::m, "100"}}),
+     ",",
+     {"245", "222,2222", "277,7778", "5,2441", "0,1542", "84,58", "0,0028", "0,0004", "1,4502"},
+     "5,7207",
+     ""},
+    {"f_0",
+     Defaults({{Input::f, "0"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "0", "1", "0"},
+     "11,4415",
+     kDivZero},
+    {"m_0", Defaults({{Input::m, "0"}}), ",", {"0", "0", "0"}, "not stored", kDivZero},
+    {"Y3_0", Defaults({{Input::Y3, "0"}}), ",", {"61,25", "0"}, "not stored", kInvalid},
+    {"Kz_0", Defaults({{Input::Kz, "0"}}), ",", {"61,25", "55,5556", "69,4445"}, "0", kDivZero},
+    {"m_negative",
+     Defaults({{Input::m, "-25"}}),
+     ",",
+     {"-61,25", "-55,5556", "-69,4445"},
+     "not stored",
+     kInvalid},
+    {"m_and_Kz_0",
+     Defaults({{Input::m, "0"}, {Input::Kz, "0"}}),
+     ",",
+     {"0", "0", "0"},
+     "not stored",
+     kInvalid},
+    {"f_and_a_0",
+     Defaults({{Input::f, "0"}, {Input::a, "0"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "0", "1", "0"},
+     "11,4415",
+     kInvalid},
+    {"Y1_plus_Y3_0",
+     Defaults({{Input::Y1, "120"}, {Input::Y3, "-120"}}),
+     ",",
+     {"61,25"},
+     "not stored",
+     kDivZero},
+    {"m_text",
+     Defaults({{Input::m, "abc"}}),
+     ",",
+     {},
+     "not stored",
+     "'abc' is not a valid floating point value"},
+    {"a_empty",
+     Defaults({{Input::a, ""}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "2,622", "0,5609", "43,91"},
+     "11,4415",
+     "'' is not a valid floating point value"},
+    {"blanks_kept_in_message",
+     Defaults({{Input::Y1, " 1 5"}}),
+     ",",
+     {"61,25"},
+     "not stored",
+     "' 1 5' is not a valid floating point value"},
+    {"full_stop_separator",
+     Defaults(),
+     ".",
+     {"61.25", "55.5556", "69.4445"},
+     "not stored",
+     "'32,3' is not a valid floating point value"},
+    {"full_stop_separator_all_dots",
+     Defaults({{Input::Kz, "32.3"}}),
+     ".",
+     {"61.25", "55.5556", "69.4445", "2.622", "0.5609", "43.91", "0.0028", "0.0016", "5.8009"},
+     "11.4415",
+     ""},
+    {"full_stop_under_comma",
+     Defaults({{Input::Kz, "32.3"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445"},
+     "not stored",
+     "'32.3' is not a valid floating point value"},
+    // A result beyond the range of Fixed4 is an invalid operation at the store.
+    {"result_out_of_range",
+     Defaults({{Input::m, "922337203685477"}}),
+     ",",
+     {},
+     "not stored",
+     kInvalid},
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Computation : public testing::TestWithParam<Case> {};
+
+TEST_P(Computation, HandsOverResultsInOrderUpToTheFirstFailure) {
+    const Case& c = GetParam();
+    TextSource source(c.texts);
+    Recorder sink(c.separator);
+    std::optional<Failure> failure = ComputeIsolation(source, sink, c.separator);
+    EXPECT_EQ(sink.texts, c.results);
+    EXPECT_EQ(sink.f0, c.f0);
+    EXPECT_EQ(failure ? failure->message : "", c.failure);
+    const Result order[] = {Result::Pa, Result::P1, Result::P3, Result::v, Result::n,
+                            Result::E,  Result::Za, Result::Zv, Result::nv};
+    ASSERT_LE(sink.order.size(), std::size(order));
+    for (std::size_t i = 0; i < sink.order.size(); ++i)
+        EXPECT_EQ(sink.order[i], order[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Computation, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputationReads, EachInputWhenFirstNeededAndNothingAfterAFailure) {
+    CountingSource full(Defaults());
+    Recorder sink(",");
+    EXPECT_FALSE(ComputeIsolation(full, sink, ","));
+    EXPECT_EQ(full.reads,
+              (std::vector<Input>{Input::m, Input::Y1, Input::Y3, Input::Kz, Input::f, Input::a}));
+
+    CountingSource failing(Defaults({{Input::Kz, "0"}}));
+    EXPECT_TRUE(ComputeIsolation(failing, sink, ","));
+    // Kz = 0 faults in step 5, after f was read; a is never read.
+    EXPECT_EQ(failing.reads,
+              (std::vector<Input>{Input::m, Input::Y1, Input::Y3, Input::Kz, Input::f}));
+}
+
+TEST(ComputationReads, TheFaultKindMatchesItsMessage) {
+    TextSource source(Defaults({{Input::f, "0"}}));
+    Recorder sink(",");
+    std::optional<Failure> failure = ComputeIsolation(source, sink, ",");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind, FailureKind::DivisionByZero);
+    TextSource text(Defaults({{Input::f, "x"}}));
+    EXPECT_EQ(ComputeIsolation(text, sink, ",")->kind, FailureKind::InvalidText);
+}
+
+TEST(ComputationReads, RepeatedRunsGiveTheSameResults) {
+    Recorder first(","), second(",");
+    TextSource a(Defaults()), b(Defaults());
+    ComputeIsolation(a, first, ",");
+    ComputeIsolation(b, second, ",");
+    EXPECT_EQ(first.texts, second.texts);
+}
+
+struct ConstantBits {
+    const char* name;
+    Extended Constants::*member;
+    std::uint16_t exponent;
+    std::uint64_t significand;
+};
+
+TEST(MethodConstants, AreBitExact) {
+    const ConstantBits table[] = {
+        {"g", &Constants::g, 0x4002, 0x9CCCCCCCCCCCCCCDull},
+        {"k", &Constants::k, 0x3FFC, 0xA2F9836E4E44152Aull},
+        {"p", &Constants::p, 0x4001, 0xC90FDAA22168C235ull},
+        {"d", &Constants::d, 0x4001, 0xC8F5C28F5C28F5C3ull},
+        {"h", &Constants::h, 0x4006, 0xBC66666666666667ull},
+    };
+    const Constants& c = MethodConstants();
+    for (const ConstantBits& row : table) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(ExponentBits(c.*row.member), row.exponent);
+        EXPECT_EQ(SignificandBits(c.*row.member), row.significand);
+    }
+}
+
+TEST(MethodConstants, AreTheNearestValuesExceptTheOneHighH) {
+    const Constants& c = MethodConstants();
+    EXPECT_EQ(c.g, 9.8L);
+    EXPECT_EQ(c.k, 0.159154943091895335768883763372514362L);
+    EXPECT_EQ(c.p, 6.28318530717958647692528676655900577L);
+    EXPECT_EQ(c.d, 6.28L);
+    EXPECT_EQ(c.h, std::nextafter(188.4L, 1000.0L));
+    volatile Extended thirty = 30;
+    EXPECT_EQ(c.h, c.d * thirty);
+}
+
+}  // namespace
+}  // namespace vibrosel
