@@ -23,6 +23,7 @@ function(suite_add_gtest)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
     gtest_discover_tests(${T_NAME}
       DISCOVERY_TIMEOUT 60
+      NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV};${T_ENV}")
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
