@@ -19,14 +19,17 @@ function(suite_add_gtest)
   cmake_parse_arguments(T "WHOLE" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  set(env ${SUITE_TEST_ENV} ${T_ENV})
   if(NOT T_WHOLE)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
-    gtest_discover_tests(${T_NAME}
-      DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV};${T_ENV}")
+    # gtest_discover_tests flattens a list-valued ENVIRONMENT property into
+    # separate property names, so all but the first variable would be lost;
+    # running each case (and the discovery) through env(1) keeps them all.
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   else()
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV};${T_ENV}")
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
   endif()
 endfunction()
 

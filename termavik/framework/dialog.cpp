@@ -51,8 +51,10 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
             break;
         }
         case ControlKind::AutoRadioButton: {
+            // Left auto-exclusive, which is what makes assistive tools see a
+            // radio button; the group, not the parent, then decides which
+            // buttons exclude each other.
             auto* b = new QRadioButton(Text(c.text), &window);
-            b->setAutoExclusive(false);
             if (!radioGroup || (c.style & CS_GROUP)) radioGroup = new QButtonGroup(&window);
             radioGroup->addButton(b);
             b->setFocusPolicy(FocusOf(c));

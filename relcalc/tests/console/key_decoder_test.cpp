@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct DecodeCase {
     std::string bytes;
     std::vector<Key> keys;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const DecodeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class KeyDecoderTest : public ::testing::TestWithParam<DecodeCase> {};
 

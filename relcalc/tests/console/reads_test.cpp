@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -31,6 +32,11 @@ struct NumberCase {
     const char* typed;
     std::vector<Read> reads;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NumberReads : public ::testing::TestWithParam<NumberCase> {};
 
@@ -146,6 +152,11 @@ struct EditCase {
     std::vector<Key> keys;  // the second line, after "previous\r"
     const char* line;       // what the buffer holds for it (UTF-8)
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const EditCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::vector<Key> K(std::string_view utf8) {
     TestBackend keys;

@@ -1,10 +1,15 @@
 // The ways a scripted run of relcalc ends other than with a written report:
 // failed files and devices, and the end of the input.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 
 #include "answers.h"
 #include "program_run.h"
@@ -22,6 +27,11 @@ struct FailureCase {
     int status;
     const char* message;  // the whole standard error
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FailedOutput : public ::testing::TestWithParam<FailureCase> {
   protected:
@@ -114,6 +124,47 @@ TEST_P(EndOfInput, StopsWithAMessageAndAStatusOtherThan255) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CutAfterLines, EndOfInput, ::testing::Values(0, 2, 5, 9, 28, 30));
+
+TEST(Interrupt, SigIntInScriptedModeEndsWith255AndCaretC) {
+    int in[2], out[2], err[2];
+    ASSERT_EQ(::pipe(in) | ::pipe(out) | ::pipe(err), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(in[0], 0);
+        ::dup2(out[1], 1);
+        ::dup2(err[1], 2);
+        for (const int fd : {in[0], in[1], out[0], out[1], err[0], err[1]})
+            ::close(fd);
+        ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+        ::_exit(126);
+    }
+    ::close(in[0]);
+    ::close(out[1]);
+    ::close(err[1]);
+    // The help text on the standard output shows that the program is running
+    // and waiting for the next answer; the input stays open.
+    const std::string answers = HelpAnswers(true, "");
+    ASSERT_EQ(::write(in[1], answers.data(), answers.size()), static_cast<ssize_t>(answers.size()));
+    std::string help;
+    while (std::count(help.begin(), help.end(), '\n') < 58) {
+        pollfd pfd{out[0], POLLIN, 0};
+        ASSERT_GT(::poll(&pfd, 1, 20000), 0) << "no help text";
+        char buffer[4096];
+        const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+        ASSERT_GT(n, 0);
+        help.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::kill(pid, SIGINT);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    char buffer[64] = {};
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(
+                                      std::max<ssize_t>(0, ::read(err[0], buffer, sizeof buffer)))),
+              "^C\n");
+    for (const int fd : {in[1], out[0], err[0]})
+        ::close(fd);
+}
 
 }  // namespace
 }  // namespace relcalc::testing

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "program_run.h"
@@ -122,6 +123,11 @@ struct WayCase {
     const char* name;
     Way way;
 };
+
+// Test names show the case's name, not its bytes.
+void PrintTo(const WayCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WayOut : public ::testing::TestWithParam<WayCase> {};
 

@@ -96,36 +96,27 @@ TEST_F(AskOutputDeviceTest, PrinterAnswerSendsTheReportToLp) {
     EXPECT_EQ(job.find('\f'), std::string::npos);
 }
 
+// Answers the device question and writes the worked example's report:
+// the failure of opening, writing or closing, if any.
+std::optional<RuntimeError> ReportThrough(const char* answers) {
+    TestBackend keys;
+    keys.Type(answers);
+    Console console(keys);
+    std::string fileName;
+    auto opened = AskOutputDevice(console, fileName);
+    if (!opened.sink) return opened.failure;
+    const WorkedExample example;
+    return WriteReport(*opened.sink, example.Data());
+}
+
 TEST_F(AskOutputDeviceTest, FailuresNameTheStepThatFailed) {
     std::filesystem::create_directory("folder");
-    {
-        keys_.Type("2\rfolder\r");
-        auto opened = AskOutputDevice(console_, fileName_);
-        EXPECT_EQ(opened.failure, (RuntimeError{errors::kAccessDenied, "AskOutputDevice"}));
-    }
-    {
-        TestBackend keys;
-        keys.Type("2\r/dev/full\r");
-        Console console(keys);
-        std::string fileName;
-        auto opened = AskOutputDevice(console, fileName);
-        ASSERT_TRUE(opened.sink);
-        const WorkedExample example;
-        EXPECT_EQ(WriteReport(*opened.sink, example.Data()),
-                  (RuntimeError{errors::kDiskWriteError, "WriteReport"}));
-    }
-    {
-        FakePrinter lp(dir_.path(), 2);
-        TestBackend keys;
-        keys.Type("1\r");
-        Console console(keys);
-        std::string fileName;
-        auto opened = AskOutputDevice(console, fileName);
-        ASSERT_TRUE(opened.sink);
-        const WorkedExample example;
-        EXPECT_EQ(WriteReport(*opened.sink, example.Data()),
-                  (RuntimeError{errors::kDeviceWriteFault, "WriteReport"}));
-    }
+    EXPECT_EQ(ReportThrough("2\rfolder\r"),
+              (RuntimeError{errors::kAccessDenied, "AskOutputDevice"}));
+    EXPECT_EQ(ReportThrough("2\r/dev/full\r"),
+              (RuntimeError{errors::kDiskWriteError, "WriteReport"}));
+    FakePrinter lp(dir_.path(), 2);
+    EXPECT_EQ(ReportThrough("1\r"), (RuntimeError{errors::kDeviceWriteFault, "WriteReport"}));
 }
 
 }  // namespace

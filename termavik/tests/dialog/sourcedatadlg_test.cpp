@@ -241,6 +241,11 @@ TEST_F(SourceDataDlgTest, AssistiveToolsSeeTheLabelsAsNames) {
         for (const auto& [id, name] : names) {
             EXPECT_EQ(AccessibleName(dlg.GetDlgItem(id)), QString::fromUtf8(name)) << id;
         }
+        for (int id : {1003, 1004, 1005, 1006}) {
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->role(),
+                      QAccessible::RadioButton)
+                << id;
+        }
         QTest::keyClick(&w, Qt::Key_Escape);
     });
 }
