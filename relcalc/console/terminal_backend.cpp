@@ -79,6 +79,15 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::Send(const std::string& bytes) {
+    // A signal handler writes "^C" and the restore sequence itself; holding
+    // the signals back while a paint is sent keeps those from landing inside
+    // an escape sequence.
+    sigset_t block;
+    sigset_t previous;
+    sigemptyset(&block);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&block, signo);
+    ::sigprocmask(SIG_BLOCK, &block, &previous);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
@@ -87,9 +96,10 @@ void TerminalBackend::Send(const std::string& bytes) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
-            return;  // the terminal is gone; nothing left to show it on
+            break;  // the terminal is gone; nothing left to show it on
         }
     }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void TerminalBackend::Show(const Screen& screen) {
