@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace relcalc {
 namespace {
@@ -17,6 +18,22 @@ namespace {
 constexpr int kEscapeWaitMs = 40;
 
 volatile std::sig_atomic_t resized = 0;
+
+// The size of the terminal, or nullopt when it does not say.
+std::optional<winsize> TerminalSize(int fd) {
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+    return size;
+}
+
+bool TooSmall(const std::optional<winsize>& size) {
+    return size && (size->ws_col < Screen::kColumns || size->ws_row < Screen::kRows);
+}
+
+std::string TooSmallMessage(const winsize& size) {
+    return "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
+           std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) + " rows.";
+}
 
 bool SameDevice(int a, int b) {
     struct stat sa {};
@@ -42,12 +59,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     int outFd = -1;
     if (const char* name = ::ttyname(inFd)) outFd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (outFd < 0) outFd = ::fcntl(inFd, F_DUPFD_CLOEXEC, 3);
-    winsize size{};
-    if (::ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-        (size.ws_col < Screen::kColumns || size.ws_row < Screen::kRows)) {
-        message = "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
-                  std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) +
-                  " rows.";
+    if (const auto size = TerminalSize(outFd); TooSmall(size)) {
+        message = TooSmallMessage(*size);
         ::close(outFd);
         return nullptr;
     }
@@ -106,8 +119,13 @@ void TerminalBackend::Show(const Screen& screen) {
     if (resized) {
         resized = 0;
         painter_.Invalidate();
+        // Shrunk below 80 x 25 while running: a message in place of a broken
+        // screen until the terminal is large enough again.
+        const auto size = TerminalSize(outFd_);
+        tooSmall_ = TooSmall(size);
+        if (tooSmall_) Send("\x1b[0m\x1b[2J\x1b[H" + TooSmallMessage(*size));
     }
-    Send(painter_.Paint(screen));
+    if (!tooSmall_) Send(painter_.Paint(screen));
 }
 
 Key TerminalBackend::ReadKey(const Screen& screen) {

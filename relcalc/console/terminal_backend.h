@@ -47,6 +47,7 @@ class TerminalBackend : public Backend {
     int outFd_;
     termios saved_;
     bool restored_ = false;
+    bool tooSmall_ = false;  // the terminal was made smaller than the screen
     Painter painter_;
     KeyDecoder decoder_;
 };

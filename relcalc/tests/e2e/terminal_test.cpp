@@ -70,6 +70,14 @@ class PtyRun {
         EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
     void Signal(int signo) { ::kill(pid_, signo); }
+    // Resizes the terminal, as a window would; the program gets SIGWINCH.
+    void Resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ::ioctl(master_, TIOCSWINSZ, &size);
+    }
+    std::size_t Seen() const { return output_.size(); }
 
     // Waits for the end and returns the wait status; -1 on a timeout.
     int Wait() {
@@ -204,6 +212,21 @@ TEST(Terminal, ATooSmallTerminalGetsAMessageAndIsLeftAlone) {
     EXPECT_NE(run.output().find("at least 80 columns and 25 rows"), std::string::npos);
     EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    std::size_t from = run.Seen();
+    run.Resize(70, 25);
+    ASSERT_TRUE(run.WaitFor("this one has 70 columns and 25 rows.", from));
+    from = run.Seen();
+    run.Resize(100, 30);
+    // The whole screen is painted again, from a cleared terminal.
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from));
+    EXPECT_NE(run.output().find("\x1b[2J", from), std::string::npos);
+    run.Type("\x03");
+    ASSERT_NE(run.Wait(), -1);
 }
 
 // The keys of the typical run: Enter for each help page, single keys for the
