@@ -80,11 +80,11 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
         ::close(outFd);
         return nullptr;
     }
-    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved));
+    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved, raw));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved)
-    : inFd_(inFd), outFd_(outFd), saved_(saved) {}
+TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved, const termios& raw)
+    : inFd_(inFd), outFd_(outFd), saved_(saved), raw_(raw) {}
 
 TerminalBackend::~TerminalBackend() {
     Restore();

@@ -78,6 +78,7 @@ class PtyRun {
         ::ioctl(master_, TIOCSWINSZ, &size);
     }
     std::size_t Seen() const { return output_.size(); }
+    void SetModes(const termios& modes) { ::tcsetattr(slave_, TCSANOW, &modes); }
 
     // Waits for the end and returns the wait status; -1 on a timeout.
     int Wait() {
@@ -227,6 +228,22 @@ TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
     EXPECT_NE(run.output().find("\x1b[2J", from), std::string::npos);
     run.Type("\x03");
     ASSERT_NE(run.Wait(), -1);
+}
+
+TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // While a job is stopped, the shell puts its own modes on the terminal.
+    termios cooked = run.initial();
+    run.SetModes(cooked);
+    const std::size_t from = run.Seen();
+    run.Signal(SIGCONT);
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from));
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
 // The keys of the typical run: Enter for each help page, single keys for the
