@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace forms {
 
@@ -32,12 +32,9 @@ TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     setObjectName(name);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(client_);
     client_->setObjectName(name + "Client");
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -57,7 +54,7 @@ void TForm::SetMainMenu(const QString& name) {
     menuBar_->setObjectName(name);
     // The bar belongs to the window and never becomes a global menu elsewhere.
     menuBar_->setNativeMenuBar(false);
-    layout()->setMenuBar(menuBar_);
+    setMenuBar(menuBar_);
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }
 
@@ -75,12 +72,16 @@ TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& capti
 
 int TForm::Run() {
     mainForm_ = true;
+    // The program ends when its main form closes, and only then: a tool window
+    // does not count for Qt's own rule, which would end the program as soon as
+    // a message box closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     show();
     return QApplication::exec();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     if (mainForm_ && event->isAccepted()) QCoreApplication::quit();
 }
 
