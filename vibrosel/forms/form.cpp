@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QFont>
 #include <QLayout>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace forms {
 
@@ -85,8 +87,32 @@ void TForm::closeEvent(QCloseEvent* event) {
     if (mainForm_ && event->isAccepted()) QCoreApplication::quit();
 }
 
+namespace {
+
+// The form layer's style: the platform's own, except that a menu bar's
+// overflow button has no icon. A form's menu bar always has room for its few
+// items, and drawing nothing spares loading every image-format plugin at
+// start-up just to measure that icon.
+class FormStyle : public QProxyStyle {
+  public:
+    FormStyle() : QProxyStyle(QStyleFactory::create("fusion")) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+}  // namespace
+
 void InitializeToolkit() {
+    QApplication::setStyle(new FormStyle);
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    // The old desktop's system font, for the menu bar and the boxes.
+    QFont system("MS Sans Serif");
+    system.setPixelSize(11);
+    QApplication::setFont(system);
 }
 
 }  // namespace forms
