@@ -90,9 +90,10 @@ void TForm::closeEvent(QCloseEvent* event) {
 namespace {
 
 // The form layer's style: the platform's own, except that a menu bar's
-// overflow button has no icon. A form's menu bar always has room for its few
+// overflow button has no icon (a form's menu bar always has room for its few
 // items, and drawing nothing spares loading every image-format plugin at
-// start-up just to measure that icon.
+// start-up just to measure that icon), and that box buttons show text only,
+// as the old desktop's did.
 class FormStyle : public QProxyStyle {
   public:
     FormStyle() : QProxyStyle(QStyleFactory::create("fusion")) {}
@@ -100,6 +101,11 @@ class FormStyle : public QProxyStyle {
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 
