@@ -6,6 +6,7 @@ Run inside a private session bus: dbus-run-session -- /usr/bin/python3 smoke_tes
 Every wait is bounded; the program and the X server are always ended.
 """
 import os
+import select
 import subprocess
 import sys
 import time
@@ -69,7 +70,8 @@ def start_x_server():
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
-        display = pipe.readline().strip()
+        ready, _, _ = select.select([pipe], [], [], START_SECONDS)
+        display = pipe.readline().strip() if ready else ""
     if not display:
         server.kill()
         raise Failed("Xvfb did not start")
