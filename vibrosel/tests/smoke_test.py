@@ -17,6 +17,9 @@ from gi.repository import GLib
 # Generous bounds: under AddressSanitizer the program starts several times slower.
 START_SECONDS = 90
 STEP_SECONDS = 30
+# The whole run stays inside this, below the test's own timeout, so that the
+# program and the X server are always ended here.
+TOTAL_DEADLINE = time.monotonic() + 240
 
 DEFAULT_RESULTS = {
     "Pa": "61,25 H", "P1 = P2": "55,5556 H", "P3 = P4": "69,4445 H",
@@ -35,7 +38,7 @@ class Failed(Exception):
 
 
 def wait_for(what, probe, seconds=STEP_SECONDS):
-    deadline = time.monotonic() + seconds
+    deadline = min(time.monotonic() + seconds, TOTAL_DEADLINE)
     last_error = None
     while True:
         try:
@@ -101,18 +104,24 @@ def run(program):
         pyatspi.setTimeout(STEP_SECONDS * 1000, START_SECONDS * 1000)
         desktop = pyatspi.Registry.getDesktop(0)
 
-        def window():
+        def top_level(role, name=None):
+            """A showing top-level window of the program, or None."""
             for app in desktop:
                 if app is not None and app.name == os.path.basename(program):
-                    return find(app, "frame", "Vibroizolation")
+                    for top in app:
+                        if (top is not None and top.getRoleName() == role
+                                and (name is None or top.name == name) and showing(top)):
+                            return top
             return None
-        frame = wait_for("the window on the accessibility bus", window, START_SECONDS)
+        frame = wait_for("the window on the accessibility bus",
+                         lambda: top_level("frame", "Vibroizolation"), START_SECONDS)
 
         def edit(caption):
             return wait_for("edit box " + caption, lambda: find(frame, "text", caption))
 
         def label(symbol):
-            return wait_for("result label " + symbol, lambda: find(frame, "label", description=symbol))
+            return wait_for("result label " + symbol,
+                            lambda: find(frame, "label", description=symbol))
 
         def results(expected):
             def probe():
@@ -124,10 +133,11 @@ def run(program):
                 got = {symbol: label(symbol).name for symbol in expected}
                 raise Failed("results %r, expected %r" % (got, expected))
 
-        calculate = wait_for("menu item Расчет", 
-                         # the menu need not be open to press its item
-                         lambda: find(frame, "menu item", "Расчет", must_show=False))
-        leave = wait_for("menu item Выход", lambda: find(frame, "menu item", "Выход", must_show=False))
+        # The menu need not be open to press its items.
+        calculate = wait_for("menu item Расчет",
+                             lambda: find(frame, "menu item", "Расчет", must_show=False))
+        leave = wait_for("menu item Выход",
+                         lambda: find(frame, "menu item", "Выход", must_show=False))
 
         results({symbol: "0" for symbol in DEFAULT_RESULTS})
         calculate.queryAction().doAction(0)
@@ -141,23 +151,13 @@ def run(program):
         edit("от").queryEditableText().setTextContents("0")
         press_into_box(calculate)
 
-        def alert():
-            for app in desktop:
-                if app is not None and app.name == os.path.basename(program):
-                    for top in app:
-                        if top is not None and top.getRoleName() == "alert" and showing(top):
-                            return top
-            return None
-        box = wait_for("the error box", alert)
+        box = wait_for("the error box", lambda: top_level("alert"))
         if box.name != "Vibrosel":
             raise Failed("error box titled %r" % box.name)
-        message = wait_for("the error text",
-                           lambda: find(box, "label", "Floating point division by zero."))
-        if message is None:
-            raise Failed("no message in the error box")
+        wait_for("the error text", lambda: find(box, "label", "Floating point division by zero."))
         ok = wait_for("the OK button", lambda: find(box, "push button", "OK"))
         ok.queryAction().doAction(0)
-        wait_for("the box to close", lambda: alert() is None)
+        wait_for("the box to close", lambda: top_level("alert") is None)
         expected = dict(M100_RESULTS, v="0", n="1")
         expected["Э"] = "0 %"
         results(expected)
