@@ -40,7 +40,7 @@ class TForm : public QMainWindow {
     void SetPosition(int left, int top) { move(left, top); }
     void SetClientSize(int width, int height);
     void SetColor(const QColor& color);
-    void SetWindowFont(const FontSpec& font) { ApplyFont(*this, font); }
+    void SetWindowFont(const FontSetting& font) { ApplyFont(*this, font); }
     void SetMainMenu(const QString& name);
 
     // The client area, parent of every control; (0, 0) is just under the menu.
