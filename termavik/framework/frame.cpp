@@ -42,7 +42,12 @@ bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
     cs.title = AfxGetApp() ? AfxGetApp()->Resources().DocStringField(resourceId, 0) : QString();
     if (!PreCreateWindow(cs)) return false;
     setWindowTitle(cs.title);
-    if (!cs.geometry.isEmpty()) setGeometry(cs.geometry);
+    // Without a size of its own the frame takes a comfortable default rather
+    // than the few pixels its contents ask for.
+    if (!cs.geometry.isEmpty())
+        setGeometry(cs.geometry);
+    else
+        resize(640, 480);
     if (CWinApp* app = AfxGetApp()) setWindowIcon(app->Resources().Icon(resourceId));
     BuildMenu(resourceId);
     BuildAccelerators(resourceId);
