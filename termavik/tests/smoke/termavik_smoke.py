@@ -115,42 +115,49 @@ EXPECTED = [
 ]
 
 
-def accepted_run(exe, workdir):
+def run_program(exe, workdir, what, body):
+    """Starts the program, lets `body` drive it from the input dialog on
+    (it returns the title the main window ends with), then exits through
+    File > Exit and expects status 0."""
     proc, app, dialog = start(exe, workdir)
     try:
-        # Fill the dialog: an ambient temperature of 30 instead of 20, the
-        # other figures as they come.
-        tc = wait_for("the tc box", lambda: find(dialog, named("text", "tc")))
-        set_text(tc, "30")
-        press(wait_for("Расчет", lambda: find(dialog, named("push button", "Расчет"))))
-        window = main_window(app)
-        lines = wait_for("nine lines in the view", lambda: (lambda l: l if len(l) == 9 else None)(
-            view_lines(window)))
-        if lines != EXPECTED:
-            fail("view lines %r" % lines)
-
-        target = os.path.join(workdir, "unit-saved")
-        save = wait_for("File > Save", lambda: find(
-            window, lambda n: n.getRoleName() == "menu item" and n.name.startswith("Save")
-            and not n.name.startswith("Save As")))
-        press(save)
-        files = wait_for("the save dialog", lambda: top_window(app, "dialog", "Save As"))
-        name_box = wait_for("the file name box", lambda: find(
-            files, lambda n: n.getRoleName() == "text" and showing(n)
-            and n.getState().contains(pyatspi.STATE_EDITABLE)
-            and "name" in n.name.lower()))
-        set_text(name_box, target)
-        press(wait_for("the Save button", lambda: find(files, named("push button", "Save"))))
-        wait_for("the saved file", lambda: os.path.exists(target))
-        if os.path.getsize(target) != 0:
-            fail("saved file is not empty")
-        wait_for("the new title", lambda: top_window(app, "frame", "unit-saved - termavik"))
-        status = exit_program(proc, app, "unit-saved - termavik")
+        title = body(app, dialog)
+        status = exit_program(proc, app, title)
         if status != 0:
-            fail("exit status %d after the accepted run" % status)
+            fail("exit status %d after the %s run" % (status, what))
     finally:
         if proc.poll() is None:
             proc.kill()
+
+
+def accepted_run(app, dialog, workdir):
+    # Fill the dialog: an ambient temperature of 30 instead of 20, the
+    # other figures as they come.
+    tc = wait_for("the tc box", lambda: find(dialog, named("text", "tc")))
+    set_text(tc, "30")
+    press(wait_for("Расчет", lambda: find(dialog, named("push button", "Расчет"))))
+    window = main_window(app)
+    lines = wait_for("nine lines in the view", lambda: (lambda l: l if len(l) == 9 else None)(
+        view_lines(window)))
+    if lines != EXPECTED:
+        fail("view lines %r" % lines)
+
+    target = os.path.join(workdir, "unit-saved")
+    save = wait_for("File > Save", lambda: find(
+        window, lambda n: n.getRoleName() == "menu item" and n.name.startswith("Save")
+        and not n.name.startswith("Save As")))
+    press(save)
+    files = wait_for("the save dialog", lambda: top_window(app, "dialog", "Save As"))
+    name_box = wait_for("the file name box", lambda: find(
+        files, lambda n: n.getRoleName() == "text" and showing(n)
+        and n.getState().contains(pyatspi.STATE_EDITABLE)
+        and "name" in n.name.lower()))
+    set_text(name_box, target)
+    press(wait_for("the Save button", lambda: find(files, named("push button", "Save"))))
+    wait_for("the saved file", lambda: os.path.exists(target))
+    if os.path.getsize(target) != 0:
+        fail("saved file is not empty")
+    return "unit-saved - termavik"
 
 
 def exit_program(proc, app, title):
@@ -165,28 +172,21 @@ def exit_program(proc, app, title):
         fail("the program did not end after File > Exit")
 
 
-def cancelled_run(exe, workdir):
-    proc, app, dialog = start(exe, workdir)
-    try:
-        press(wait_for("Отмена", lambda: find(dialog, named("push button", "Отмена"))))
-        window = main_window(app)
-        time.sleep(0.3)
-        if view_lines(window):
-            fail("the view is not empty after Отмена")
-        status = exit_program(proc, app, "Untitled - termavik")
-        if status != 0:
-            fail("exit status %d after the cancelled run" % status)
-    finally:
-        if proc.poll() is None:
-            proc.kill()
+def cancelled_run(app, dialog):
+    press(wait_for("Отмена", lambda: find(dialog, named("push button", "Отмена"))))
+    window = main_window(app)
+    time.sleep(0.3)
+    if view_lines(window):
+        fail("the view is not empty after Отмена")
+    return "Untitled - termavik"
 
 
 def main():
     exe = sys.argv[1]
     with tempfile.TemporaryDirectory() as workdir:
-        accepted_run(exe, workdir)
+        run_program(exe, workdir, "accepted", lambda app, dialog: accepted_run(app, dialog, workdir))
         print("accepted run: ok", flush=True)
-        cancelled_run(exe, workdir)
+        run_program(exe, workdir, "cancelled", cancelled_run)
         print("cancelled run: ok", flush=True)
 
 
