@@ -5,6 +5,7 @@ server, as a user and a screen reader would: fill the input dialog, press
 Save and exit; then a second run that presses "Отмена" and finds an empty
 view. Every wait is bounded."""
 import os
+import select
 import subprocess
 import sys
 import tempfile
@@ -181,8 +182,39 @@ def cancelled_run(app, dialog):
     return "Untitled - termavik"
 
 
+def in_own_server(exe):
+    """Starts a private Xvfb on a display number it picks itself (so that
+    tests started together never race for one) and runs the checks inside a
+    private session bus on it."""
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                             "1280x1024x24", "-nolisten", "tcp"], pass_fds=[write_end],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    try:
+        ready, _, _ = select.select([read_end], [], [], WAIT)
+        number = os.read(read_end, 32).decode().strip() if ready else ""
+        if not number:
+            fail("Xvfb did not start")
+        env = dict(os.environ, DISPLAY=":" + number, TERMAVIK_SMOKE_INNER="1")
+        try:
+            return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, exe],
+                                  env=env, timeout=6 * WAIT).returncode
+        except subprocess.TimeoutExpired:
+            fail("the checks did not finish in time")
+    finally:
+        os.close(read_end)
+        xvfb.terminate()
+        try:
+            xvfb.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            xvfb.kill()
+
+
 def main():
-    exe = sys.argv[1]
+    exe = os.path.abspath(sys.argv[1])
+    if not os.environ.get("TERMAVIK_SMOKE_INNER"):
+        sys.exit(in_own_server(exe))
     with tempfile.TemporaryDirectory() as workdir:
         run_program(exe, workdir, "accepted", lambda app, dialog: accepted_run(app, dialog, workdir))
         print("accepted run: ok", flush=True)
