@@ -96,13 +96,12 @@ void CFrameWnd::OnUpdateFrameTitle() {
 }
 
 void CFrameWnd::EnableDocking(Qt::ToolBarAreas areas) {
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
-    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (!(bar->allowedAreas() & areas)) bar->setAllowedAreas(areas);
-    }
+    m_dockAreas = areas;
 }
 
+// A bar docks where both it and the frame allow; its default place is the top.
 void CFrameWnd::DockControlBar(QToolBar* bar) {
+    bar->setAllowedAreas(bar->allowedAreas() & m_dockAreas);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 

@@ -162,6 +162,9 @@ TEST_F(Commands, ToolbarHasEightButtonsWithSeparatorsAndTips) {
     }
     EXPECT_EQ(frame->ToolBar()->iconSize(), QSize(16, 15));
     EXPECT_EQ(frame->toolBarArea(frame->ToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(frame->ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(frame->ToolBar()->isMovable());
+    EXPECT_TRUE(frame->ToolBar()->isFloatable());
 }
 
 TEST_F(Commands, BarsToggleFromTheViewMenuWithCheckMarks) {
