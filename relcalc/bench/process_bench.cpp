@@ -51,6 +51,13 @@ Sample RunOnce(const char* program, const char* input, const char* dir) {
     return sample;
 }
 
+// The run leaves only its report file behind.
+void RemoveDir(const char* dir) {
+    const std::string report = std::string(dir) + "/report.txt";
+    ::unlink(report.c_str());
+    ::rmdir(dir);
+}
+
 double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
         const Sample t = RunOnce("/bin/true", answers, dir);
         if (r.status != 0) {
             std::fprintf(stderr, "relcalc ended with status %d\n", r.status);
+            RemoveDir(dir);
             return 1;
         }
         if (i < 5) continue;  // warm-up: page cache and the dynamic loader
@@ -83,9 +91,7 @@ int main(int argc, char** argv) {
         relcalcPeak = std::max(relcalcPeak, r.peakKiB);
         truePeak = std::max(truePeak, t.peakKiB);
     }
-    const std::string report = std::string(dir) + "/report.txt";
-    ::unlink(report.c_str());
-    ::rmdir(dir);
+    RemoveDir(dir);
 
     const double relcalcMedian = Median(relcalcMs);
     const double trueMedian = Median(trueMs);

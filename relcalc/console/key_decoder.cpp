@@ -15,6 +15,10 @@ std::size_t Utf8Length(std::uint8_t lead) {
 }  // namespace
 
 std::optional<Key> KeyDecoder::Feed(std::uint8_t byte) {
+    // A control key never belongs to an escape sequence: it ends the one
+    // that is pending and counts on its own, so Ctrl-C is never swallowed.
+    const bool inSequence = state_ == State::Escape || state_ == State::Csi || state_ == State::Ss3;
+    if (inSequence && byte < 0x20 && byte != keys::kEscape) state_ = State::Idle;
     switch (state_) {
         case State::Idle:
             break;

@@ -12,6 +12,9 @@ namespace {
 // palette maps onto the bright SGR colours (90-97, 100-107).
 constexpr std::array<int, 8> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// Unchanged cells up to this many are painted over rather than skipped.
+constexpr int kBridge = 6;
+
 int SgrColour(int colour, int normalBase, int brightBase) {
     return (colour < 8 ? normalBase : brightBase) + kAnsiOrder[colour & 7];
 }
@@ -39,10 +42,21 @@ std::string Painter::Paint(const Screen& screen) {
     if (full) out += "\x1b[0m\x1b[2J";
     int attr = -1;
     for (int row = 1; row <= Screen::kRows; ++row) {
+        const auto changed = [&](int column) {
+            return full || !(painted_->At(column, row) == screen.At(column, row));
+        };
+        // A short run of unchanged cells between changed ones is sent again:
+        // that is shorter than moving the cursor over it.
+        const auto changedSoon = [&](int column) {
+            for (int c = column; c <= Screen::kColumns && c < column + kBridge; ++c) {
+                if (changed(c)) return true;
+            }
+            return false;
+        };
         int nextColumn = -1;  // where the terminal's cursor stands, if known
         for (int column = 1; column <= Screen::kColumns; ++column) {
+            if (!(changed(column) || (column == nextColumn && changedSoon(column)))) continue;
             const Cell& cell = screen.At(column, row);
-            if (!full && painted_->At(column, row) == cell) continue;
             if (column != nextColumn) out += CursorTo(column, row);
             if (cell.attr != attr) {
                 out += Sgr(cell.attr);

@@ -3,6 +3,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,7 @@ struct SignalState {
     int ttyOutFd = -1;  // -1 in scripted mode
     int ttyInFd = -1;
     termios saved{};
+    termios raw{};
 };
 SignalState signalState;
 
@@ -31,6 +33,19 @@ void WriteRaw(int fd, const char* text) {
         text += n;
         left -= static_cast<std::size_t>(n);
     }
+}
+
+void Install(int signo, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    // Block the other terminating signals while one is handled, so that the
+    // terminal is restored once.
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaddset(&action.sa_mask, SIGHUP);
+    action.sa_flags = 0;  // no SA_RESTART: a resize must wake the key read
+    ::sigaction(signo, &action, nullptr);
 }
 
 extern "C" void OnTerminatingSignal(int signo) {
@@ -52,17 +67,27 @@ extern "C" void OnResize(int) {
     NoteTerminalResized();
 }
 
-void Install(int signo, void (*handler)(int)) {
-    struct sigaction action {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    // Block the other terminating signals while one is handled, so that the
-    // terminal is restored once.
-    sigaddset(&action.sa_mask, SIGINT);
-    sigaddset(&action.sa_mask, SIGTERM);
-    sigaddset(&action.sa_mask, SIGHUP);
-    action.sa_flags = 0;  // no SA_RESTART: a resize must wake the key read
-    ::sigaction(signo, &action, nullptr);
+// Back from a stop: the shell may have put its own modes in place meanwhile.
+extern "C" void OnContinue(int) {
+    ::tcsetattr(signalState.ttyInFd, TCSAFLUSH, &signalState.raw);
+    NoteTerminalResized();
+}
+
+// A stop request from outside (the keyboard sends none in raw mode): the
+// terminal is left as found while stopped, and taken back afterwards.
+extern "C" void OnSuspend(int) {
+    const int savedErrno = errno;
+    WriteRaw(signalState.ttyOutFd, TerminalBackend::kRestoreTail);
+    ::tcsetattr(signalState.ttyInFd, TCSAFLUSH, &signalState.saved);
+    std::signal(SIGTSTP, SIG_DFL);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::raise(SIGTSTP);  // stops here, unless the process group is orphaned
+    Install(SIGTSTP, OnSuspend);
+    OnContinue(SIGCONT);
+    errno = savedErrno;
 }
 
 int RunGuarded(Backend& backend, const std::function<int(Console&)>& body) {
@@ -101,11 +126,14 @@ int RunConsole(const std::function<int(Console&)>& body) {
         return kTerminalTooSmallStatus;
     }
     signalState.saved = terminal->SavedModes();
+    signalState.raw = terminal->RawModes();
     signalState.ttyInFd = STDIN_FILENO;
     signalState.ttyOutFd = terminal->OutputFd();
     for (const int signo : {SIGINT, SIGTERM, SIGHUP})
         Install(signo, OnTerminatingSignal);
     Install(SIGWINCH, OnResize);
+    Install(SIGCONT, OnContinue);
+    Install(SIGTSTP, OnSuspend);
 
     int status = 0;
     try {

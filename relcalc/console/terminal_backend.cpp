@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 
 namespace relcalc {
 namespace {
@@ -17,6 +18,22 @@ namespace {
 constexpr int kEscapeWaitMs = 40;
 
 volatile std::sig_atomic_t resized = 0;
+
+// The size of the terminal, or nullopt when it does not say.
+std::optional<winsize> TerminalSize(int fd) {
+    winsize size{};
+    if (::ioctl(fd, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return {};
+    return size;
+}
+
+bool TooSmall(const std::optional<winsize>& size) {
+    return size && (size->ws_col < Screen::kColumns || size->ws_row < Screen::kRows);
+}
+
+std::string TooSmallMessage(const winsize& size) {
+    return "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
+           std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) + " rows.";
+}
 
 bool SameDevice(int a, int b) {
     struct stat sa {};
@@ -42,12 +59,8 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     int outFd = -1;
     if (const char* name = ::ttyname(inFd)) outFd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (outFd < 0) outFd = ::fcntl(inFd, F_DUPFD_CLOEXEC, 3);
-    winsize size{};
-    if (::ioctl(outFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0 &&
-        (size.ws_col < Screen::kColumns || size.ws_row < Screen::kRows)) {
-        message = "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
-                  std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) +
-                  " rows.";
+    if (const auto size = TerminalSize(outFd); TooSmall(size)) {
+        message = TooSmallMessage(*size);
         ::close(outFd);
         return nullptr;
     }
@@ -67,11 +80,11 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
         ::close(outFd);
         return nullptr;
     }
-    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved));
+    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved, raw));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved)
-    : inFd_(inFd), outFd_(outFd), saved_(saved) {}
+TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved, const termios& raw)
+    : inFd_(inFd), outFd_(outFd), saved_(saved), raw_(raw) {}
 
 TerminalBackend::~TerminalBackend() {
     Restore();
@@ -79,6 +92,15 @@ TerminalBackend::~TerminalBackend() {
 }
 
 void TerminalBackend::Send(const std::string& bytes) {
+    // A signal handler writes "^C" and the restore sequence itself; holding
+    // the signals back while a paint is sent keeps those from landing inside
+    // an escape sequence.
+    sigset_t block;
+    sigset_t previous;
+    sigemptyset(&block);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&block, signo);
+    ::sigprocmask(SIG_BLOCK, &block, &previous);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
@@ -87,17 +109,23 @@ void TerminalBackend::Send(const std::string& bytes) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
-            return;  // the terminal is gone; nothing left to show it on
+            break;  // the terminal is gone; nothing left to show it on
         }
     }
+    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void TerminalBackend::Show(const Screen& screen) {
     if (resized) {
         resized = 0;
         painter_.Invalidate();
+        // Shrunk below 80 x 25 while running: a message in place of a broken
+        // screen until the terminal is large enough again.
+        const auto size = TerminalSize(outFd_);
+        tooSmall_ = TooSmall(size);
+        if (tooSmall_) Send("\x1b[0m\x1b[2J\x1b[H" + TooSmallMessage(*size));
     }
-    Send(painter_.Paint(screen));
+    if (!tooSmall_) Send(painter_.Paint(screen));
 }
 
 Key TerminalBackend::ReadKey(const Screen& screen) {

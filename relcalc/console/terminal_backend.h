@@ -35,23 +35,28 @@ class TerminalBackend : public Backend {
     int OutputFd() const { return outFd_; }
     // The modes found at start, which every way out puts back.
     const termios& SavedModes() const { return saved_; }
+    // The modes the program runs in, put back after a suspension.
+    const termios& RawModes() const { return raw_; }
 
     // The bytes Restore() sends, for a signal handler that cannot build them.
     static const char kRestoreTail[];
 
   private:
-    TerminalBackend(int inFd, int outFd, const termios& saved);
+    TerminalBackend(int inFd, int outFd, const termios& saved, const termios& raw);
     void Send(const std::string& bytes);
 
     int inFd_;
     int outFd_;
     termios saved_;
+    termios raw_;
     bool restored_ = false;
+    bool tooSmall_ = false;  // the terminal was made smaller than the screen
     Painter painter_;
     KeyDecoder decoder_;
 };
 
-// Set by the SIGWINCH handler: the terminal must be painted again in full.
+// Set by the SIGWINCH and SIGCONT handlers: the terminal must be painted
+// again in full.
 void NoteTerminalResized();
 
 }  // namespace relcalc

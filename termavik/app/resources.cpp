@@ -1,4 +1,5 @@
 #include "framework/resources.h"
+#include "app/images.h"
 #include "app/resource.h"
 #include "framework/commandids.h"
 
@@ -79,11 +80,10 @@ void LoadTermavikResources(ResourceTable& table) {
     };
     table.menus[IDR_MAINFRAME] = MainMenu();
     table.accelerators[IDR_MAINFRAME] = MainAccelerators();
-    table.toolbars[IDR_MAINFRAME] = {":/termavik/toolbar.png",
+    table.toolbars[IDR_MAINFRAME] = {{{}, kToolbarXpm},
                                      {16, 15},
                                      {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy,
                                       kEditPaste, 0, kFilePrint, 0, kAppAbout}};
-    table.icons[IDR_MAINFRAME] = {":/termavik/termavik-16.png", ":/termavik/termavik-32.png"};
-    table.icons[IDR_TERMAVTYPE] = {":/termavik/termavik-doc-16.png",
-                                   ":/termavik/termavik-doc-32.png"};
+    table.icons[IDR_MAINFRAME] = {{{}, kAppIcon16Xpm}, {{}, kAppIcon32Xpm}};
+    table.icons[IDR_TERMAVTYPE] = {{{}, kDocIcon16Xpm}, {{}, kDocIcon32Xpm}};
 }

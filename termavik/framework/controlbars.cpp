@@ -30,7 +30,7 @@ bool CToolBar::LoadToolBar(int resourceId) {
     const auto it = app->Resources().toolbars.find(resourceId);
     if (it == app->Resources().toolbars.end()) return false;
     const ToolBarDef& def = it->second;
-    const QPixmap strip(def.bitmap);
+    const QPixmap strip = def.bitmap.Load();
     if (strip.isNull() || def.buttonImage.isEmpty()) return false;
     setIconSize(def.buttonImage);
     int image = 0;

@@ -42,7 +42,12 @@ bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
     cs.title = AfxGetApp() ? AfxGetApp()->Resources().DocStringField(resourceId, 0) : QString();
     if (!PreCreateWindow(cs)) return false;
     setWindowTitle(cs.title);
-    if (!cs.geometry.isEmpty()) setGeometry(cs.geometry);
+    // Without a size of its own the frame takes a comfortable default rather
+    // than the few pixels its contents ask for.
+    if (!cs.geometry.isEmpty())
+        setGeometry(cs.geometry);
+    else
+        resize(640, 480);
     if (CWinApp* app = AfxGetApp()) setWindowIcon(app->Resources().Icon(resourceId));
     BuildMenu(resourceId);
     BuildAccelerators(resourceId);
@@ -91,13 +96,12 @@ void CFrameWnd::OnUpdateFrameTitle() {
 }
 
 void CFrameWnd::EnableDocking(Qt::ToolBarAreas areas) {
-    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
-    for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly)) {
-        if (!(bar->allowedAreas() & areas)) bar->setAllowedAreas(areas);
-    }
+    m_dockAreas = areas;
 }
 
+// A bar docks where both it and the frame allow; its default place is the top.
 void CFrameWnd::DockControlBar(QToolBar* bar) {
+    bar->setAllowedAreas(bar->allowedAreas() & m_dockAreas);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 

@@ -69,6 +69,7 @@ class CFrameWnd : public QMainWindow, public CCmdTarget {
     bool UpdateFromRoute(CCmdUI& ui);
 
     int m_nIDResource = 0;
+    Qt::ToolBarAreas m_dockAreas = Qt::NoToolBarArea;
     CView* m_view = nullptr;
     std::map<int, QAction*> m_actions;
 };

@@ -18,11 +18,19 @@ QString ResourceTable::DocStringField(int id, int field) const {
     return field < fields.size() ? fields[field] : QString();
 }
 
+QPixmap ImageSource::Load() const {
+    return xpm ? QPixmap(xpm) : QPixmap(file);
+}
+
 QIcon ResourceTable::Icon(int id) const {
     QIcon icon;
     if (const auto it = icons.find(id); it != icons.end()) {
-        for (const QString& file : it->second)
-            icon.addFile(file);
+        for (const ImageSource& image : it->second) {
+            if (image.xpm)
+                icon.addPixmap(QPixmap(image.xpm));
+            else
+                icon.addFile(image.file);
+        }
     }
     return icon;
 }

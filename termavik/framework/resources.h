@@ -2,6 +2,7 @@
 
 #include <QIcon>
 #include <QKeySequence>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -22,8 +23,17 @@ struct AcceleratorDef {
     int id = 0;
 };
 
+// An image given as a file (or Qt resource path), or as an XPM array in
+// memory. An array is read at once by Qt's own XPM reader; a file goes
+// through the image plug-ins, which cost their loading at first use.
+struct ImageSource {
+    QString file;
+    const char* const* xpm = nullptr;
+    QPixmap Load() const;
+};
+
 struct ToolBarDef {
-    QString bitmap;  // one strip of images, one per button, in button order
+    ImageSource bitmap;  // one strip of images, one per button, in button order
     QSize buttonImage;
     std::vector<int> buttons;  // command ids; 0 is a separator
 };
@@ -33,7 +43,7 @@ struct ResourceTable {
     std::map<int, std::vector<MenuItemDef>> menus;
     std::map<int, std::vector<AcceleratorDef>> accelerators;
     std::map<int, ToolBarDef> toolbars;
-    std::map<int, std::vector<QString>> icons;  // id -> image files, one per size
+    std::map<int, std::vector<ImageSource>> icons;  // id -> image files, one per size
 
     QString String(int id) const;
     // The part of a command's string before "\n" (the status-bar prompt) and

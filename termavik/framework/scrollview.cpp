@@ -108,33 +108,29 @@ bool CView::PrintPages(CPrintInfo& info) {
     return painter.end();
 }
 
-void CView::RunPrint(bool direct) {
+bool CView::PrepareJob(CPrintInfo& info) {
     CWinApp* app = AfxGetApp();
-    if (!app) return;
-    CPrintInfo info;
-    info.m_bDirect = direct;
+    if (!app) return false;
     info.m_pPrinter = &app->GetPrinter();
-    if (!OnPreparePrinting(&info)) return;
-    PrintPages(info);
+    return OnPreparePrinting(&info);
 }
 
 void CView::OnFilePrint() {
-    RunPrint(false);
+    CPrintInfo info;
+    if (PrepareJob(info)) PrintPages(info);
 }
 
 void CView::OnFilePrintDirect() {
-    RunPrint(true);
+    CPrintInfo info;
+    info.m_bDirect = true;
+    if (PrepareJob(info)) PrintPages(info);
 }
 
 void CView::OnFilePrintPreview() {
-    CWinApp* app = AfxGetApp();
-    if (!app) return;
     CPrintInfo info;
     info.m_bPreview = true;
-    info.m_pPrinter = &app->GetPrinter();
-    if (!OnPreparePrinting(&info)) return;
+    if (!PrepareJob(info)) return;
     QPrintPreviewDialog preview(info.m_pPrinter, m_frame ? static_cast<QWidget*>(m_frame) : this);
-    preview.setObjectName(QStringLiteral("printPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &info](QPrinter* printer) {
         CPrintInfo page = info;
         page.m_pPrinter = printer;

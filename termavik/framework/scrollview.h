@@ -67,7 +67,9 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     virtual QPoint ScrollOrigin() const { return {}; }
 
   private:
-    void RunPrint(bool direct);
+    // Puts the application's printer in `info` and runs the print
+    // preparation; false when printing should not go on.
+    bool PrepareJob(CPrintInfo& info);
 
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_frame = nullptr;

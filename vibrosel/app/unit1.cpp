@@ -9,24 +9,24 @@
 namespace {
 
 using forms::Bounds;
-using forms::FontSpec;
+using forms::FontSetting;
 using forms::TEdit;
 using forms::TLabel;
 
 const QColor kSilver(192, 192, 192);
 const QColor kBlack(0, 0, 0);
-const FontSpec kWindowFont{"Times New Roman", 13};
-const FontSpec kBlack13{"Times New Roman", 13, false, kBlack};
-const FontSpec kBold15{"Times New Roman", 15, true, kBlack};
-const FontSpec kSans11{"MS Sans Serif", 11, false, kBlack};
-const FontSpec kPanelFont{"MS Sans Serif", 19};
+const FontSetting kWindowFont{"Times New Roman", 13};
+const FontSetting kBlack13{"Times New Roman", 13, false, kBlack};
+const FontSetting kBold15{"Times New Roman", 15, true, kBlack};
+const FontSetting kSans11{"MS Sans Serif", 11, false, kBlack};
+const FontSetting kPanelFont{"MS Sans Serif", 19};
 
 struct LabelRow {
     TLabel* TForm1::*member;
     const char* name;
     Bounds bounds;
     const char* caption;
-    const FontSpec* font;               // nullptr: the window font
+    const FontSetting* font;            // nullptr: the window font
     const char* description = nullptr;  // for assistive tools: the result's symbol
 };
 
@@ -35,7 +35,7 @@ struct EditRow {
     const char* name;
     Bounds bounds;
     const char* text;
-    const FontSpec* font;
+    const FontSetting* font;
     const char* accessibleName;  // the caption beside it
 };
 

@@ -6,9 +6,10 @@
 namespace vibrosel {
 namespace {
 
-// Beyond this many decimal places of shift every value either overflows or
-// rounds to zero, so larger exponents need not be tracked exactly.
-constexpr long kExponentClamp = 100000;
+// An exponent is kept exactly up to this bound, far beyond the length of any
+// text, so that a long run of fraction digits and a large exponent still cancel
+// exactly; past it every value overflows or rounds to zero anyway.
+constexpr long kExponentClamp = 1'000'000'000'000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';

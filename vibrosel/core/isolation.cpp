@@ -36,7 +36,7 @@ class Arithmetic {
     // rounding mode); outside the 64-bit range it is an invalid operation.
     std::optional<Fixed4> Store(Extended x) {
         if (fault_) return std::nullopt;
-        Extended r = std::nearbyint(x);
+        Extended r = RoundToInteger(x);
         if (!(r >= -0x1p63L && r < 0x1p63L)) {
             Fault(FailureKind::InvalidOperation);
             return std::nullopt;
@@ -47,6 +47,17 @@ class Arithmetic {
     std::optional<FailureKind> fault() const { return fault_; }
 
   private:
+    // Nearest integer, ties to even. Below 2^62 in magnitude, adding and
+    // taking away 2^63 does it in two operations of the format (one unit in
+    // the last place there is 1); the library call, which saves and restores
+    // the floating-point environment, is kept for the rare large values.
+    static Extended RoundToInteger(Extended x) {
+        constexpr Extended kShift = 0x1p63L;
+        if (x >= 0 && x < 0x1p62L) return (x + kShift) - kShift;
+        if (x < 0 && x > -0x1p62L) return (x - kShift) + kShift;
+        return std::nearbyint(x);
+    }
+
     void Fault(FailureKind kind) {
         if (!fault_) fault_ = kind;
     }

@@ -5,15 +5,15 @@
 
 namespace forms {
 
-void ApplyFont(QWidget& widget, const FontSpec& spec) {
-    QFont font(spec.family);
-    font.setPixelSize(spec.pixelHeight);
-    font.setBold(spec.bold);
+void ApplyFont(QWidget& widget, const FontSetting& setting) {
+    QFont font(setting.family);
+    font.setPixelSize(setting.pixelHeight);
+    font.setBold(setting.bold);
     widget.setFont(font);
-    if (spec.color) {
+    if (setting.color) {
         QPalette palette = widget.palette();
-        palette.setColor(QPalette::WindowText, *spec.color);
-        palette.setColor(QPalette::Text, *spec.color);
+        palette.setColor(QPalette::WindowText, *setting.color);
+        palette.setColor(QPalette::Text, *setting.color);
         widget.setPalette(palette);
     }
 }

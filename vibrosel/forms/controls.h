@@ -11,14 +11,14 @@ namespace forms {
 // A font as the form designer gives it: face, character height in pixels,
 // weight and, where it differs from the window's, a colour. Character sets
 // need no setting: every text is Unicode here.
-struct FontSpec {
+struct FontSetting {
     QString family;
     int pixelHeight = 0;
     bool bold = false;
     std::optional<QColor> color = std::nullopt;
 };
 
-void ApplyFont(QWidget& widget, const FontSpec& font);
+void ApplyFont(QWidget& widget, const FontSetting& font);
 
 // Geometry in client coordinates at 96 dots per inch.
 struct Bounds {

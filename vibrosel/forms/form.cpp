@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
-#include <QVBoxLayout>
+#include <QLayout>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace forms {
 
@@ -32,12 +34,9 @@ TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     setObjectName(name);
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    layout->addWidget(client_);
     client_->setObjectName(name + "Client");
+    setCentralWidget(client_);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void TForm::SetClientSize(int width, int height) {
@@ -57,7 +56,7 @@ void TForm::SetMainMenu(const QString& name) {
     menuBar_->setObjectName(name);
     // The bar belongs to the window and never becomes a global menu elsewhere.
     menuBar_->setNativeMenuBar(false);
-    layout()->setMenuBar(menuBar_);
+    setMenuBar(menuBar_);
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }
 
@@ -75,17 +74,51 @@ TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& capti
 
 int TForm::Run() {
     mainForm_ = true;
+    // The program ends when its main form closes, and only then: a tool window
+    // does not count for Qt's own rule, which would end the program as soon as
+    // a message box closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     show();
     return QApplication::exec();
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
     if (mainForm_ && event->isAccepted()) QCoreApplication::quit();
 }
 
+namespace {
+
+// The form layer's style: the platform's own, except that a menu bar's
+// overflow button has no icon (a form's menu bar always has room for its few
+// items, and drawing nothing spares loading every image-format plugin at
+// start-up just to measure that icon), and that box buttons show text only,
+// as the old desktop's did.
+class FormStyle : public QProxyStyle {
+  public:
+    FormStyle() : QProxyStyle(QStyleFactory::create("fusion")) {}
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+}  // namespace
+
 void InitializeToolkit() {
+    QApplication::setStyle(new FormStyle);
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    // The old desktop's system font, for the menu bar and the boxes.
+    QFont system("MS Sans Serif");
+    system.setPixelSize(11);
+    QApplication::setFont(system);
 }
 
 }  // namespace forms

@@ -2,9 +2,9 @@
 
 #include <QAction>
 #include <QColor>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWidget>
 
 #include "controls.h"
 
@@ -30,7 +30,8 @@ class TMainMenu {
 // resizing) with a fixed client area under its menu bar, an outer top-left
 // corner at a fixed screen position, a background colour and a window font
 // that its controls inherit. Closing the program's main form ends the program.
-class TForm : public QWidget {
+// Built on QMainWindow so that assistive tools see it as a frame.
+class TForm : public QMainWindow {
     Q_OBJECT
   public:
     explicit TForm(const QString& name);
@@ -39,7 +40,7 @@ class TForm : public QWidget {
     void SetPosition(int left, int top) { move(left, top); }
     void SetClientSize(int width, int height);
     void SetColor(const QColor& color);
-    void SetWindowFont(const FontSpec& font) { ApplyFont(*this, font); }
+    void SetWindowFont(const FontSetting& font) { ApplyFont(*this, font); }
     void SetMainMenu(const QString& name);
 
     // The client area, parent of every control; (0, 0) is just under the menu.

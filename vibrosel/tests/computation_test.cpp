@@ -152,6 +152,28 @@ const Case kCases[] = {
      {"61,25", "55,5556", "69,4445"},
      "not stored",
      "'32.3' is not a valid floating point value"},
+    // Stores round ties to even: P1 = 10 m Y3 / (2 Y1 + 2 Y3) with Y1 = Y3
+    // is 2.5 or 7.5 ten-thousandths here, exactly.
+    {"store_tie_down",
+     Defaults({{Input::m, "0,0001"}, {Input::Y1, "1"}, {Input::Y3, "1"}, {Input::Kz, "-1"}}),
+     ",",
+     {"0,0002", "0,0002", "0,0002"},
+     "not stored",
+     kInvalid},
+    {"store_tie_up",
+     Defaults({{Input::m, "0,0003"}, {Input::Y1, "1"}, {Input::Y3, "1"}, {Input::Kz, "-1"}}),
+     ",",
+     {"0,0007", "0,0008", "0,0008"},
+     "not stored",
+     kInvalid},
+    // Results near the top of the range are still stored exactly; the natural
+    // frequency then rounds to 0 and the detuning divides by it.
+    {"large_mass",
+     Defaults({{Input::m, "250000000000000"}}),
+     ",",
+     {"612500000000000", "555555555555555,5556", "694444444444444,4445"},
+     "0",
+     kDivZero},
     // A result beyond the range of Fixed4 is an invalid operation at the store.
     {"result_out_of_range",
      Defaults({{Input::m, "922337203685477"}}),

@@ -80,6 +80,13 @@ TEST(ParseFixed4, FollowsTheReadingRule) {
     }
 }
 
+TEST(ParseFixed4, LongFractionAndLargeExponentCancelExactly) {
+    std::string zeros(150000, '0');
+    EXPECT_EQ(ParseFixed4("0," + zeros + "1e150001", ",")->scaled, 10000);
+    EXPECT_EQ(ParseFixed4("1" + zeros + "e-150000", ",")->scaled, 10000);
+    EXPECT_FALSE(ParseFixed4("1" + zeros, ","));
+}
+
 struct WriteCase {
     std::int64_t scaled;
     const char* separator;

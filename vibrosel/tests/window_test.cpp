@@ -26,6 +26,31 @@ struct BoxSeen {
     QStringList labelsMeanwhile;  // result labels while the box was up
 };
 
+// Triggers a menu item of the form; a box that comes up is read and closed
+// with OK, together with the result labels' texts while it was shown.
+BoxSeen Trigger(TForm1& form, const char* item) {
+    auto results = [&] {
+        QStringList texts;
+        for (const char* name : kResultNames)
+            texts << form.findChild<QLabel*>(name)->text();
+        return texts;
+    };
+    BoxSeen seen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = {true, box->windowTitle(), box->text(), box->icon(), results()};
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    QAction* action = form.findChild<QAction*>(item);
+    EXPECT_NE(action, nullptr) << item;
+    if (action) action->trigger();
+    return seen;
+}
+
 class Window : public testing::Test {
   protected:
     void SetUp() override {
@@ -50,23 +75,7 @@ class Window : public testing::Test {
         return texts;
     }
 
-    // Triggers a menu item; a box that comes up is read and closed with OK.
-    BoxSeen Trigger(const char* item) {
-        BoxSeen seen;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            seen = {true, box->windowTitle(), box->text(), box->icon(), Results()};
-            box->button(QMessageBox::Ok)->click();
-        });
-        poll.start();
-        QAction* action = form.findChild<QAction*>(item);
-        EXPECT_NE(action, nullptr) << item;
-        if (action) action->trigger();
-        return seen;
-    }
+    BoxSeen Trigger(const char* item) { return ::Trigger(form, item); }
 
     TForm1 form;
 };
@@ -280,6 +289,25 @@ TEST_F(Window, ExitClosesTheWindow) {
     EXPECT_TRUE(form.isVisible());
     Trigger("N4");
     EXPECT_FALSE(form.isVisible());
+}
+
+// In the event loop: the program runs until its window closes, and closing
+// a box does not end it.
+TEST(MainForm, RunsUntilItsWindowClosesNotUntilABoxCloses) {
+    TForm1 form;
+    form.Edit9->setText("0");
+    bool boxShown = false, runningAfterBox = false;
+    QTimer::singleShot(0, [&] {
+        boxShown = Trigger(form, "N2").shown;
+        QTimer::singleShot(50, [&] {
+            runningAfterBox = form.isVisible();
+            Trigger(form, "N4");
+        });
+    });
+    QTimer::singleShot(20000, [] { QApplication::exit(2); });  // bounds a hang
+    EXPECT_EQ(form.Run(), 0);
+    EXPECT_TRUE(boxShown);
+    EXPECT_TRUE(runningAfterBox);
 }
 
 TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopAndCapitalised) {

@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"SequenceEndingInYOrN", "\x1b[1;2Y\x1bON", {S, S}},
         DecodeCase{"LoneEscapeOnTimeout", "\x1b|", {Key::Char(keys::kEscape)}},
         DecodeCase{"AltWithALetterIsNoCharacter", "\x1by", {S}},
-        DecodeCase{"CutOffSequenceOnTimeout", "\x1b[1|y", {S, Key::Char('y')}}),
+        DecodeCase{"CutOffSequenceOnTimeout", "\x1b[1|y", {S, Key::Char('y')}},
+        DecodeCase{"ControlKeyEndsAPendingSequence",
+                   "\x1b\x03\x1b[1\x03\x1bO\r",
+                   {Key::Char(0x03), Key::Char(0x03), Key::Char(keys::kEnter)}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

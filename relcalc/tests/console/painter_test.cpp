@@ -55,6 +55,17 @@ TEST(Painter, LaterPaintsSendOnlyTheCellsThatChanged) {
     EXPECT_NE(painter.Paint(screen).find("\x1b[2J"), std::string::npos);
 }
 
+TEST(Painter, ShortGapsOfUnchangedCellsArePaintedOverLongOnesSkipped) {
+    Screen screen;
+    Painter painter;
+    painter.Paint(screen);
+    screen.Write("a  b");  // two unchanged blanks between a and b
+    screen.MoveTo(40, 1);
+    screen.Write("c");  // far away: reached by moving the cursor
+    const std::string out = painter.Paint(screen);
+    EXPECT_NE(out.find("\x1b[1;1H\x1b[0;37;40ma  b\x1b[1;40Hc"), std::string::npos) << out;
+}
+
 TEST(Painter, ControlBytesShowAsBlanks) {
     Screen screen;
     screen.PutChar(0x07);

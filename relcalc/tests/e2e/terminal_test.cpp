@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
+#include "answers.h"
 #include "program_run.h"
 
 namespace relcalc::testing {
@@ -25,7 +27,7 @@ constexpr auto kTimeout = std::chrono::seconds(20);
 
 class PtyRun {
   public:
-    PtyRun(int columns, int rows) {
+    PtyRun(int columns, int rows, const std::filesystem::path& dir = ".") {
         winsize size{};
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
@@ -35,6 +37,7 @@ class PtyRun {
         if (pid_ == 0) {
             ::setsid();
             ::ioctl(slave_, TIOCSCTTY, 0);
+            if (::chdir(dir.c_str()) != 0) ::_exit(125);
             for (int fd = 0; fd < 3; ++fd)
                 ::dup2(slave_, fd);
             ::close(master_);
@@ -67,6 +70,15 @@ class PtyRun {
         EXPECT_EQ(::write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     }
     void Signal(int signo) { ::kill(pid_, signo); }
+    // Resizes the terminal, as a window would; the program gets SIGWINCH.
+    void Resize(int columns, int rows) {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = static_cast<unsigned short>(rows);
+        ::ioctl(master_, TIOCSWINSZ, &size);
+    }
+    std::size_t Seen() const { return output_.size(); }
+    void SetModes(const termios& modes) { ::tcsetattr(slave_, TCSANOW, &modes); }
 
     // Waits for the end and returns the wait status; -1 on a timeout.
     int Wait() {
@@ -200,6 +212,83 @@ TEST(Terminal, ATooSmallTerminalGetsAMessageAndIsLeftAlone) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     EXPECT_NE(run.output().find("at least 80 columns and 25 rows"), std::string::npos);
     EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    std::size_t from = run.Seen();
+    run.Resize(70, 25);
+    ASSERT_TRUE(run.WaitFor("this one has 70 columns and 25 rows.", from));
+    from = run.Seen();
+    run.Resize(100, 30);
+    // The whole screen is painted again, from a cleared terminal.
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from));
+    EXPECT_NE(run.output().find("\x1b[2J", from), std::string::npos);
+    run.Type("\x03");
+    ASSERT_NE(run.Wait(), -1);
+}
+
+TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // While a job is stopped, the shell puts its own modes on the terminal.
+    termios cooked = run.initial();
+    run.SetModes(cooked);
+    const std::size_t from = run.Seen();
+    run.Signal(SIGCONT);
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from));
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// The keys of the typical run: Enter for each help page, single keys for the
+// Y/N questions, a line for every other answer.
+std::string TypedRun(const std::string& deviceAnswer) {
+    return "\r\r\rnn"
+           "Ivanov I.I.\r"
+           "12\r0.5\r8\r0.7\r0\r"
+           "40\r0.3\r0\r"
+           "0\r0\r0\r"
+           "10\r0.4\r0\r"
+           "0\r0\r0\r"
+           "150\r0\r"
+           "N"
+           "50\r20\r1000\r" +
+           deviceAnswer;
+}
+
+TEST(Terminal, TheTypicalRunWritesTheSameReportAsAScriptedOne) {
+    TempDir dir;
+    std::string scripted = HelpAnswers() + EntryAnswers();
+    scripted.replace(scripted.find("Иванов И.И. гр. 123"),
+                     std::string("Иванов И.И. гр. 123").size(), "Ivanov I.I.");
+    ASSERT_EQ(RunRelcalc({dir.path(), scripted + ReportToFile("s.txt"), "", {}}).status, 0);
+
+    PtyRun run(80, 25, dir.path());
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("2\rt.txt\r"));
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFile(dir.path() / "t.txt"), ReadFile(dir.path() / "s.txt"));
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+TEST(Terminal, ARunTimeErrorIsShownOnTheScreen) {
+    TempDir dir;
+    PtyRun run(80, 25, dir.path());
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("2\rmissing/r.txt\r"));
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    // Cells that stay the same may not be sent again: look for pieces of it.
+    for (const char* piece : {"Runtime", "003", "OutputDevice."}) {
+        EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
+    }
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 

@@ -70,14 +70,7 @@ TEST(CommandLine, FileThatCannotBeOpenedEndsTheStartUp) {
     TestApp app;
     const QString missing = app.dir.filePath("missing");
     QString message;
-    WhenModal([&](QWidget* dialog) {
-        PressButton(dialog, QStringLiteral("Расчет"));
-        WhenModal([&](QWidget* box) {
-            message = box->findChild<QMessageBox*>() ? QString()
-                                                     : qobject_cast<QMessageBox*>(box)->text();
-            box->close();
-        });
-    });
+    AcceptThenCloseMessage(&message);
     EXPECT_FALSE(app.Start({missing}));
     EXPECT_TRUE(message.contains(missing)) << message.toStdString();
     EXPECT_EQ(app.ExitCode(), 1);

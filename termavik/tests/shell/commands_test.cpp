@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -116,6 +117,38 @@ TEST_F(Commands, EditCommandsAreDisabledInMenuToolbarAndKeys) {
         EXPECT_TRUE(frame->Action(id)->isEnabled()) << id;
 }
 
+TEST_F(Commands, PaneKeysAreBoundAndHarmless) {
+    EXPECT_EQ(frame->Action(ids::kNextPane)->shortcuts(), QList<QKeySequence>{QKeySequence("F6")});
+    EXPECT_EQ(frame->Action(ids::kPrevPane)->shortcuts(),
+              QList<QKeySequence>{QKeySequence("Shift+F6")});
+    EXPECT_TRUE(frame->Action(ids::kNextPane)->isEnabled());
+    QTest::keyClick(view, Qt::Key_F6);
+    QTest::keyClick(view, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(View(app), view);
+}
+
+TEST_F(Commands, ToolbarButtonSendsTheMenuCommand) {
+    const QString target = app.dir.filePath("from-button");
+    app.fileAnswers = {target};
+    auto* button = qobject_cast<QToolButton*>(
+        frame->ToolBar()->widgetForAction(frame->Action(ids::kFileSave)));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    Settle();
+    EXPECT_TRUE(QFileInfo::exists(target));
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("from-button - termavik"));
+}
+
+TEST_F(Commands, PrintSetupShowsThePageSetupDialog) {
+    bool shown = false;
+    WhenModal([&](QWidget* w) {
+        shown = qobject_cast<QPageSetupDialog*>(w) != nullptr;
+        static_cast<QDialog*>(w)->reject();
+    });
+    Run(ids::kFilePrintSetup);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(Commands, ToolbarHasEightButtonsWithSeparatorsAndTips) {
     QStringList layout;
     for (QAction* a : frame->ToolBar()->actions())
@@ -129,6 +162,9 @@ TEST_F(Commands, ToolbarHasEightButtonsWithSeparatorsAndTips) {
     }
     EXPECT_EQ(frame->ToolBar()->iconSize(), QSize(16, 15));
     EXPECT_EQ(frame->toolBarArea(frame->ToolBar()), Qt::TopToolBarArea);
+    EXPECT_EQ(frame->ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    EXPECT_TRUE(frame->ToolBar()->isMovable());
+    EXPECT_TRUE(frame->ToolBar()->isFloatable());
 }
 
 TEST_F(Commands, BarsToggleFromTheViewMenuWithCheckMarks) {
@@ -157,10 +193,20 @@ TEST_F(Commands, StatusBarShowsReadyPromptsAndKeyPanes) {
     QStatusTipEvent idle{QString()};
     QApplication::sendEvent(frame, &idle);
     EXPECT_EQ(bar->PaneText(0), QStringLiteral("Ready"));
-    bar->SetLockState(ids::kIndicatorCaps, true);
-    EXPECT_EQ(bar->PaneText(1), QStringLiteral("CAP"));
-    bar->SetLockState(ids::kIndicatorCaps, false);
-    EXPECT_EQ(bar->PaneText(1), QString());
+    // The window system's modifier state comes with each key event: Caps
+    // Lock as bit 1, Num Lock as bit 4 on X11.
+    struct Case {
+        quint32 state;
+        QString caps, num;
+    };
+    for (const Case& c : {Case{0x02, "CAP", ""}, Case{0x10, "", "NUM"}, Case{0x12, "CAP", "NUM"},
+                          Case{0x01, "", ""}}) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 97, c.state, "a");
+        QApplication::sendEvent(view, &key);
+        EXPECT_EQ(bar->PaneText(1), c.caps) << c.state;
+        EXPECT_EQ(bar->PaneText(2), c.num) << c.state;
+        EXPECT_EQ(bar->PaneText(3), QString()) << c.state;
+    }
 }
 
 TEST_F(Commands, NewKeepsTheViewAndRedrawsTheSameLines) {

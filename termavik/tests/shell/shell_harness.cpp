@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -43,6 +44,16 @@ void PressButton(QWidget* window, const QString& text) {
         }
     }
     ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+void AcceptThenCloseMessage(QString* message) {
+    WhenModal([message](QWidget* dialog) {
+        PressButton(dialog, QStringLiteral("Расчет"));
+        WhenModal([message](QWidget* box) {
+            if (auto* mb = qobject_cast<QMessageBox*>(box)) *message = mb->text();
+            box->close();
+        });
+    });
 }
 
 TestApp::TestApp() {

@@ -18,6 +18,9 @@ class QWidget;
 // Runs `act` on the next modal window that appears within `timeoutMs`; when
 // none appears, the test fails if one was `required` (it never hangs).
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
+// Accepts the input dialog, then closes the message box that follows,
+// keeping its text in `message`.
+void AcceptThenCloseMessage(QString* message);
 // Presses the push button with this text inside `window`.
 void PressButton(QWidget* window, const QString& text);
 

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTest>
@@ -110,6 +111,19 @@ TEST(Startup, CancelledDialogLeavesTheViewEmptyForTheWholeRun) {
     EXPECT_TRUE(Drawn(view).empty());
     EXPECT_EQ(Frame(app)->windowTitle(), QStringLiteral("unit - termavik"));
     EXPECT_FALSE(dialogAgain);
+}
+
+// A frame that cannot build its bars is a failed start-up, reported once.
+TEST(Startup, MissingToolbarResourceEndsTheStartUp) {
+    TestApp app;
+    app.Resources().toolbars.clear();
+    QString message;
+    AcceptThenCloseMessage(&message);
+    EXPECT_FALSE(app.Start({}));
+    EXPECT_FALSE(message.isEmpty());
+    EXPECT_EQ(app.ExitCode(), 1);
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+    EXPECT_EQ(Frame(app), nullptr);
 }
 
 TEST(Startup, SettingsLiveUnderTheWizardKey) {

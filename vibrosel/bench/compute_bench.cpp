@@ -1,0 +1,44 @@
+// The whole computation from the six texts: reading, ten steps, writing
+// nothing but handing the nine results over.
+#include <benchmark/benchmark.h>
+
+#include "isolation.h"
+
+namespace {
+
+struct Discard : vibrosel::ResultSink {
+    void Hand(vibrosel::Result, vibrosel::Fixed4 value) override { sum += value.scaled; }
+    std::int64_t sum = 0;
+};
+
+void ComputeFromSixTexts(benchmark::State& state) {
+    vibrosel::TextSource source({"25", "150", "120", "32,3", "30", "10"});
+    Discard sink;
+    for (auto _ : state) {
+        auto failure = vibrosel::ComputeIsolation(source, sink, ",");
+        benchmark::DoNotOptimize(failure);
+    }
+    benchmark::DoNotOptimize(sink.sum);
+}
+BENCHMARK(ComputeFromSixTexts);
+
+// The same with the results written as the window writes them.
+struct Format : vibrosel::ResultSink {
+    void Hand(vibrosel::Result, vibrosel::Fixed4 value) override {
+        text = vibrosel::FormatFixed4(value, ",");
+    }
+    std::string text;
+};
+
+void ComputeAndWriteResults(benchmark::State& state) {
+    vibrosel::TextSource source({"25", "150", "120", "32,3", "30", "10"});
+    Format sink;
+    for (auto _ : state) {
+        auto failure = vibrosel::ComputeIsolation(source, sink, ",");
+        benchmark::DoNotOptimize(failure);
+        benchmark::DoNotOptimize(sink.text.data());
+    }
+}
+BENCHMARK(ComputeAndWriteResults);
+
+}  // namespace

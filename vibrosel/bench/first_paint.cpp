@@ -1,0 +1,15 @@
+// The program's start-up as main.cpp does it, ending after the first paint.
+#include <QApplication>
+
+#include "form.h"
+#include "quit_after_first_paint.h"
+#include "unit1.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    forms::InitializeToolkit();
+    TForm1 Form1;
+    QuitAfterFirstPaint quit;
+    Form1.installEventFilter(&quit);
+    return Form1.Run();
+}
