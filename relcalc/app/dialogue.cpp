@@ -170,7 +170,9 @@ void DrawEntryTable(Console& console, const ElementCatalogue& catalogue) {
     console.WriteLine(Text(" N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР"));
     console.WriteLine(rule);
     for (int r = 1; r <= ElementTypeCount; ++r) {
-        std::string nameField = " " + std::string(ShownName(catalogue, r));
+        // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on " " + string.
+        std::string nameField(1, ' ');
+        nameField += ShownName(catalogue, r);
         nameField.resize(33, ' ');
         // "****" marks a type not yet entered.
         console.WriteLine(FormatInt(r, 2) + "." + nameField + "  ****");
@@ -183,7 +185,10 @@ void PromptLine(Console& console, const ElementCatalogue& catalogue, int r, int 
     console.ClearToEndOfRow();
     if (row == 20) console.WriteLine();
     console.ClearToEndOfRow();
-    console.Write(" " + std::string(ShownName(catalogue, r)) + " ==>");
+    std::string prompt(1, ' ');
+    prompt += ShownName(catalogue, r);
+    prompt += " ==>";
+    console.Write(prompt);
 }
 
 void EnterType(Console& console, ElementCatalogue& catalogue, int r) {
