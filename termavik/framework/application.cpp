@@ -5,6 +5,7 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/scrollview.h"
+#include "framework/toolkit.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -50,6 +51,7 @@ int CWinApp::Run(int& argc, char** argv) {
 bool CWinApp::Start(const QStringList& args) {
     if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
     QApplication::setApplicationName(m_pszAppName);
+    InitializeToolkit();
     m_args = args;
     m_nExitCode = 1;
     if (!InitInstance()) return false;

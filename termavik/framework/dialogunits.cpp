@@ -1,9 +1,9 @@
 #include "framework/dialogunits.h"
 
+#include "framework/toolkit.h"
+
 #include <QFontMetrics>
 #include <QString>
-#include <QStringList>
-#include <cstring>
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics fm(font);
@@ -27,13 +27,7 @@ QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) 
 }
 
 QFont DialogFont(const char* face, int pointSize) {
-    // The old bitmap face is not on this system; Liberation Sans is the
-    // closest in width, while the default fallback runs noticeably wider.
-    if (std::strcmp(face, "MS Sans Serif") == 0 &&
-        QFont::substitutes(QStringLiteral("MS Sans Serif")).isEmpty()) {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
-                                  QStringLiteral("Liberation Sans"));
-    }
+    SubstituteMissingFaces();
     QFont font(QString::fromUtf8(face));
     font.setPointSize(pointSize);
     return font;

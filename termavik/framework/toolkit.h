@@ -1,0 +1,11 @@
+#pragma once
+
+// Maps the old desktop's faces that Linux lacks to their closest fonts here.
+// Safe to call more than once.
+void SubstituteMissingFaces();
+
+// The toolkit set-up the layer makes once the Qt application exists, before
+// any window is built: the platform's style with a lighter toolbar overflow
+// icon, and the platform's font size in the old system face. Safe to call
+// more than once.
+void InitializeToolkit();

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "framework/dialogunits.h"
+#include "framework/toolkit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// The toolkit set-up changes the application's style and font: each test
+// gets them back as they were for the tests that follow.
+class ToolkitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        font_ = QApplication::font();
+        styleName_ = QApplication::style()->name();
+        InitializeToolkit();
+    }
+    void TearDown() override {
+        QApplication::setStyle(styleName_);
+        QApplication::setFont(font_);
+    }
+
+    QFont font_;
+    QString styleName_;
+};
+
+bool ImagePluginsLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
+QImage Drawn(const QIcon& icon, int extent) {
+    return icon.pixmap(QSize(extent, extent)).toImage();
+}
+
+TEST_F(ToolkitTest, BarsAreBuiltWithoutReadingTheOverflowImages) {
+    if (ImagePluginsLoaded()) GTEST_SKIP() << "an earlier test already loaded the plugins";
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
+    EXPECT_FALSE(ImagePluginsLoaded());
+}
+
+TEST_F(ToolkitTest, OverflowChevronIsThePlatformStylesOwn) {
+    const std::unique_ptr<QStyle> platform(QStyleFactory::create(styleName_));
+    ASSERT_NE(platform, nullptr);
+    struct Case {
+        QStyle::StandardPixmap which;
+        Qt::LayoutDirection direction;
+    };
+    const Case cases[] = {
+        {QStyle::SP_ToolBarHorizontalExtensionButton, Qt::LeftToRight},
+        {QStyle::SP_ToolBarHorizontalExtensionButton, Qt::RightToLeft},
+        {QStyle::SP_ToolBarVerticalExtensionButton, Qt::LeftToRight},
+    };
+    for (const Case& c : cases) {
+        QStyleOption option;
+        option.direction = c.direction;
+        const QIcon icon = QApplication::style()->standardIcon(c.which, &option);
+        const QIcon expected = platform->standardIcon(c.which, &option);
+        EXPECT_FALSE(icon.isNull());
+        for (int extent : {8, 16, 32}) {
+            EXPECT_EQ(Drawn(icon, extent), Drawn(expected, extent))
+                << "icon " << c.which << ", direction " << c.direction << ", " << extent << " px";
+        }
+    }
+
+    // And on the button a narrow toolbar really shows.
+    QToolBar bar;
+    for (int i = 0; i < 12; ++i)
+        bar.addAction(QStringLiteral("Action %1").arg(i));
+    bar.resize(60, 30);
+    bar.show();
+    auto* overflow = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(overflow, nullptr);
+    QStyleOption plain;
+    plain.initFrom(overflow);
+    EXPECT_EQ(
+        Drawn(overflow->icon(), 16),
+        Drawn(platform->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &plain), 16));
+}
+
+TEST_F(ToolkitTest, WholeProgramUsesTheDialogFaceAtThePlatformSize) {
+    const QFont font = QApplication::font();
+    EXPECT_EQ(QFontInfo(font).family(), QFontInfo(DialogFont("MS Sans Serif", 8)).family());
+    EXPECT_EQ(font.pointSizeF(), font_.pointSizeF());
+    EXPECT_EQ(font.weight(), font_.weight());
+}
+
+}  // namespace
