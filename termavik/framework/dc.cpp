@@ -1,5 +1,7 @@
 #include "framework/dc.h"
 
+#include <utility>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
@@ -45,31 +47,21 @@ bool CPainterDC::TextOut(int x, int y, std::string_view text) {
 }
 
 QFont CPainterDC::SelectFont(const QFont& font) {
-    QFont old = font_;
-    font_ = font;
-    return old;
+    return std::exchange(font_, font);
 }
 
 QColor CPainterDC::SetTextColor(QColor color) {
-    QColor old = textColor_;
-    textColor_ = color;
-    return old;
+    return std::exchange(textColor_, color);
 }
 
 QColor CPainterDC::SetBkColor(QColor color) {
-    QColor old = bkColor_;
-    bkColor_ = color;
-    return old;
+    return std::exchange(bkColor_, color);
 }
 
 BkMode CPainterDC::SetBkMode(BkMode mode) {
-    BkMode old = bkMode_;
-    bkMode_ = mode;
-    return old;
+    return std::exchange(bkMode_, mode);
 }
 
 unsigned CPainterDC::SetTextAlign(unsigned align) {
-    unsigned old = align_;
-    align_ = align;
-    return old;
+    return std::exchange(align_, align);
 }
