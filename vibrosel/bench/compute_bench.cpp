@@ -11,34 +11,27 @@ struct Discard : vibrosel::ResultSink {
     std::int64_t sum = 0;
 };
 
-void ComputeFromSixTexts(benchmark::State& state) {
+// The same with the results written as the window writes them.
+struct Format : vibrosel::ResultSink {
+    void Hand(vibrosel::Result, vibrosel::Fixed4 value) override {
+        text = vibrosel::FormatFixed4(value, ",");
+        sum += value.scaled;
+    }
+    std::string text;
+    std::int64_t sum = 0;
+};
+
+template <class Sink>
+void Compute(benchmark::State& state) {
     vibrosel::TextSource source({"25", "150", "120", "32,3", "30", "10"});
-    Discard sink;
+    Sink sink;
     for (auto _ : state) {
         auto failure = vibrosel::ComputeIsolation(source, sink, ",");
         benchmark::DoNotOptimize(failure);
     }
     benchmark::DoNotOptimize(sink.sum);
 }
-BENCHMARK(ComputeFromSixTexts);
-
-// The same with the results written as the window writes them.
-struct Format : vibrosel::ResultSink {
-    void Hand(vibrosel::Result, vibrosel::Fixed4 value) override {
-        text = vibrosel::FormatFixed4(value, ",");
-    }
-    std::string text;
-};
-
-void ComputeAndWriteResults(benchmark::State& state) {
-    vibrosel::TextSource source({"25", "150", "120", "32,3", "30", "10"});
-    Format sink;
-    for (auto _ : state) {
-        auto failure = vibrosel::ComputeIsolation(source, sink, ",");
-        benchmark::DoNotOptimize(failure);
-        benchmark::DoNotOptimize(sink.text.data());
-    }
-}
-BENCHMARK(ComputeAndWriteResults);
+BENCHMARK(Compute<Discard>)->Name("ComputeFromSixTexts");
+BENCHMARK(Compute<Format>)->Name("ComputeAndWriteResults");
 
 }  // namespace
