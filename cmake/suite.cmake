@@ -1,5 +1,11 @@
 # Helpers shared by the three programs' build files.
 
+# The suite's version as a header, <suite/version.h>, for any target that
+# links suite_version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/generated/suite/version.h)
+add_library(suite_version INTERFACE)
+target_include_directories(suite_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
+
 # The environment every test runs in: sanitizer settings (harmless without
 # sanitizers), headless Qt, and a private runtime folder.
 set(SUITE_TEST_ENV
@@ -10,31 +16,53 @@ set(SUITE_TEST_ENV
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 
-# suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...> [WHOLE] [ENV <k=v...>])
-# Builds a GoogleTest program. By default every test case is registered with
-# CTest on its own. WHOLE registers the program as a single CTest test
-# instead: for programs whose main() needs a display or other set-up before
-# the test list can be printed (Qt widget tests).
+# suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...>
+#                 [WHOLE] [ENV <k=v...>] [LOCALES <locale...>] [TIMEOUT <s>])
+# Builds a GoogleTest program; test programs are named <program>_<area>_test.
+# By default every test case is registered with CTest on its own. WHOLE
+# registers the program as a single CTest test instead: for programs whose
+# main() needs a display or other set-up before the test list can be printed
+# (Qt widget tests); such a program provides its own main().
+# LOCALES runs the whole program once under each of the given locales (LANG
+# and LC_ALL), as CTest tests <exe>.<locale>; it implies WHOLE.
 function(suite_add_gtest)
-  cmake_parse_arguments(T "WHOLE" "NAME" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LOCALES" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   set(env ${SUITE_TEST_ENV} ${T_ENV})
-  if(NOT T_WHOLE)
+  if(T_LOCALES)
+    set(tests)
+    foreach(locale ${T_LOCALES})
+      add_test(NAME ${T_NAME}.${locale} COMMAND ${T_NAME})
+      set_tests_properties(${T_NAME}.${locale} PROPERTIES
+        ENVIRONMENT "${env};LANG=${locale};LC_ALL=${locale}")
+      list(APPEND tests ${T_NAME}.${locale})
+    endforeach()
+  elseif(T_WHOLE)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
+    set(tests ${T_NAME})
+  else()
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
     # gtest_discover_tests flattens a list-valued ENVIRONMENT property into
     # separate property names, so all but the first variable would be lost;
     # running each case (and the discovery) through env(1) keeps them all.
     set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "/usr/bin/env;${env}")
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
-  else()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
+    set(extra)
+    if(T_TIMEOUT)
+      set(extra PROPERTIES TIMEOUT ${T_TIMEOUT})
+    endif()
+    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${extra})
+    return()
+  endif()
+  if(T_TIMEOUT)
+    set_tests_properties(${tests} PROPERTIES TIMEOUT ${T_TIMEOUT})
   endif()
 endfunction()
 
 # suite_add_benchmark(NAME <exe> SOURCES <files...> LIBS <targets...>)
-# Benchmarks are built only with SUITE_BENCHMARKS and never registered as tests.
+# A Google Benchmark program; built only with SUITE_BENCHMARKS and never
+# registered as a test.
 function(suite_add_benchmark)
   if(NOT SUITE_BENCHMARKS)
     return()
@@ -44,12 +72,41 @@ function(suite_add_benchmark)
   target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
-# suite_add_subdirectories(<dirs...>): adds those of the listed folders that exist,
-# so that a program's parts can arrive one by one.
-macro(suite_add_subdirectories)
-  foreach(dir ${ARGN})
-    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
-      add_subdirectory(${dir})
-    endif()
-  endforeach()
-endmacro()
+# suite_add_fuzzer(NAME <exe> SOURCES <files...> LIBS <targets...> CORPUS <dir>
+#                  [DICT <file>] [MAX_LEN <n>])
+# A libFuzzer target, built only with SUITE_FUZZ; fuzz targets are named
+# <program>_<what>_fuzz. CORPUS is its seed folder in the source tree, which
+# scripts/fuzz.sh reads but never writes. All targets build with the target
+# `fuzz`, and the list of them goes to <build>/fuzz-targets.txt.
+add_custom_target(fuzz)
+set_property(GLOBAL PROPERTY SUITE_FUZZ_TARGETS "")
+function(suite_add_fuzzer)
+  if(NOT SUITE_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "NAME;CORPUS;DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz ${F_NAME})
+  if(NOT F_MAX_LEN)
+    set(F_MAX_LEN 4096)
+  endif()
+  if(NOT F_DICT)
+    set(F_DICT -)
+  endif()
+  get_filename_component(corpus ${F_CORPUS} ABSOLUTE)
+  if(F_DICT AND NOT F_DICT STREQUAL "-")
+    get_filename_component(F_DICT ${F_DICT} ABSOLUTE)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS
+               "$<TARGET_FILE:${F_NAME}>\t${corpus}\t${F_MAX_LEN}\t${F_DICT}")
+endfunction()
+
+# Writes <build>/fuzz-targets.txt: one line per fuzz target, tab-separated:
+# executable, seed corpus, maximum input length, dictionary (or -).
+function(suite_write_fuzz_list)
+  get_property(lines GLOBAL PROPERTY SUITE_FUZZ_TARGETS)
+  list(JOIN lines "\n" text)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets.txt CONTENT "${text}\n")
+endfunction()

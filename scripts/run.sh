@@ -14,6 +14,6 @@ lists=(build)
 "$root/scripts/ensure-packages.sh" "${lists[@]}"
 
 build="$root/build"
-cmake -S "$root" -B "$build" -G Ninja >/dev/null
+cmake -S "$root" -B "$build" -G Ninja -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target "$program" >&2
 exec "$build/$program/$program" "$@"

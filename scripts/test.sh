@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build="$root/build"
-flags=(-DSUITE_REQUIRE_GUI=ON)
+flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON)
 if [[ "${1:-}" == --sanitize ]]; then
   build="$root/build-sanitize"
   flags+=(-DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
