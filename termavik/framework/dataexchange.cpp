@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <string>
 #include <cmath>
 #include <vector>
 
@@ -38,19 +39,6 @@ std::size_t CountDigits(std::string_view s, std::size_t from) {
     return i - from;
 }
 
-// The decimal exponent of the leading digit, plus one: positive when the
-// magnitude is at least 1. Tells an overflow from an underflow when the value
-// does not fit a double.
-long long DecimalMagnitude(std::string_view mantissa, long long exponent) {
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] == '.' || mantissa[i] == '0') continue;
-        return i < point ? exponent + static_cast<long long>(point - i)
-                         : exponent - static_cast<long long>(i - point - 1);
-    }
-    return LLONG_MIN;  // all zeros
-}
-
 QLineEdit* EditOf(CDataExchange* pDX, int id) {
     return qobject_cast<QLineEdit*>(pDX->Dialog().GetDlgItem(id));
 }
@@ -73,6 +61,51 @@ std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
     return buttons;
 }
 
+
+// Decides a number's value from its digits and its exact decimal magnitude.
+// The decimal exponent of the leading significant digit is found exactly
+// (an exponent is kept up to 10^17, far beyond any distance digits in memory
+// can make up for), so a value far out of the double range is an infinity or
+// zero however its text is spread between mantissa and exponent. Inside the
+// range the digits go to std::from_chars in a short normal form: the first
+// 800 significant digits and, when any digit after them is not zero, one
+// more "1", which is enough to round as the whole text would (a value halfway
+// between two doubles never needs more than 767 digits).
+double ValueOf(std::string_view intPart, std::string_view fracPart, long long exponent) {
+    constexpr std::size_t kKeptDigits = 800;
+    std::string digits;
+    long long leadExponent = 0;  // decimal exponent of the first significant digit
+    bool found = false;
+    bool dropped = false;
+    const auto take = [&](std::string_view part, long long firstExponent) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (!found && part[i] == '0') continue;
+            if (!found) {
+                found = true;
+                leadExponent = firstExponent - static_cast<long long>(i);
+            }
+            if (digits.size() < kKeptDigits)
+                digits.push_back(part[i]);
+            else if (part[i] != '0')
+                dropped = true;
+        }
+    };
+    take(intPart, static_cast<long long>(intPart.size()) - 1);
+    take(fracPart, -1);
+    if (!found) return 0.0;
+    const long long magnitude = leadExponent + exponent;
+    // The largest double is below 1e309, the smallest above 1e-325.
+    if (magnitude > 310) return HUGE_VAL;
+    if (magnitude < -330) return 0.0;
+    if (dropped) digits.push_back('1');
+    const std::string normal =
+        "0." + digits + "e" + std::to_string(magnitude + 1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (ec == std::errc::result_out_of_range) return magnitude > 0 ? HUGE_VAL : 0.0;
+    return value;
+}
+
 }  // namespace
 
 std::optional<double> ParseNumber(std::string_view text) {
@@ -90,7 +123,8 @@ std::optional<double> ParseNumber(std::string_view text) {
         i += 1 + fracDigits;
     }
     if (intDigits + fracDigits == 0) return std::nullopt;
-    const std::string_view mantissa = s.substr(0, i);
+    const std::string_view intPart = s.substr(0, intDigits);
+    const std::string_view fracPart = fracDigits ? s.substr(intDigits + 1, fracDigits) : "";
     long long exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
@@ -98,21 +132,15 @@ std::optional<double> ParseNumber(std::string_view text) {
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
         const std::size_t expDigits = CountDigits(s, j);
         if (expDigits == 0) return std::nullopt;
+        constexpr long long kExponentLimit = 100000000000000000;  // 10^17
         for (std::size_t k = j; k < j + expDigits; ++k) {
-            if (exponent < 100000) exponent = exponent * 10 + (s[k] - '0');  // saturates
+            if (exponent < kExponentLimit) exponent = exponent * 10 + (s[k] - '0');  // saturates
         }
         if (expNegative) exponent = -exponent;
         i = j + expDigits;
     }
     if (i != s.size()) return std::nullopt;
-
-    double value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        value = DecimalMagnitude(mantissa, exponent) > 0 ? HUGE_VAL : 0.0;
-    } else if (ec != std::errc{} || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
+    const double value = ValueOf(intPart, fracPart, exponent);
     return negative ? -value : value;
 }
 
