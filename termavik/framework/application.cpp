@@ -4,12 +4,12 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
+#include "framework/messagebox.h"
 #include "framework/scrollview.h"
 #include "framework/toolkit.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -39,9 +39,8 @@ bool CWinApp::InitInstance() {
 
 int CWinApp::Run(int& argc, char** argv) {
     QApplication qapp(argc, argv);
-    QStringList args = QApplication::arguments();
-    if (!args.isEmpty()) args.removeFirst();
-    const bool running = Start(args);
+    // The Qt application has taken its own options out of argv.
+    const bool running = Start(CommandLineArguments(argc, argv));
     const int status = running ? QApplication::exec() : m_nExitCode;
     m_docTemplate.reset();  // the windows go before the Qt application does
     m_printer.reset();
@@ -107,19 +106,21 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
 bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     const QString appName = m_pszAppName;
     if (info.m_strFileName.isEmpty()) {
-        QMessageBox::warning(nullptr, appName, QStringLiteral("No file to print was given."));
+        ShowMessageBox(nullptr, QMessageBox::Warning, appName,
+                       QStringLiteral("No file to print was given."));
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printerFactory &&
         !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinterName)) {
-        QMessageBox::warning(
-            nullptr, appName,
+        ShowMessageBox(
+            nullptr, QMessageBox::Warning, appName,
             QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName));
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !m_printerFactory &&
         QPrinterInfo::defaultPrinter().isNull()) {
-        QMessageBox::warning(nullptr, appName, QStringLiteral("No default printer is set up."));
+        ShowMessageBox(nullptr, QMessageBox::Warning, appName,
+                       QStringLiteral("No default printer is set up."));
         return false;
     }
     if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;

@@ -4,15 +4,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "framework/dialog.h"
+#include "framework/messagebox.h"
 
 namespace {
 
@@ -61,7 +61,6 @@ std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
     return buttons;
 }
 
-
 // Decides a number's value from its digits and its exact decimal magnitude.
 // The decimal exponent of the leading significant digit is found exactly
 // (an exponent is kept up to 10^17, far beyond any distance digits in memory
@@ -98,8 +97,7 @@ double ValueOf(std::string_view intPart, std::string_view fracPart, long long ex
     if (magnitude > 310) return HUGE_VAL;
     if (magnitude < -330) return 0.0;
     if (dropped) digits.push_back('1');
-    const std::string normal =
-        "0." + digits + "e" + std::to_string(magnitude + 1);
+    const std::string normal = "0." + digits + "e" + std::to_string(magnitude + 1);
     double value = 0;
     const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range) return magnitude > 0 ? HUGE_VAL : 0.0;
@@ -190,8 +188,8 @@ void CDataExchange::PrepareEditCtrl(int id) {
 void CDataExchange::Fail(const std::string& message) {
     failed_ = true;
     QWidget* parent = dialog_.Window();
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-                         QString::fromStdString(message));
+    ShowMessageBox(parent, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                   QString::fromStdString(message));
     if (auto* edit = qobject_cast<QLineEdit*>(dialog_.GetDlgItem(lastEdit_))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

@@ -3,8 +3,7 @@
 #include "framework/application.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-
-#include <QMessageBox>
+#include "framework/messagebox.h"
 
 CSingleDocTemplate::CSingleDocTemplate(int resourceId, DocumentFactory doc, FrameFactory frame,
                                        ViewFactory view)
@@ -47,8 +46,9 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
         m_doc->SetDocTemplate(this);
         if (!CreateFrame()) {
             m_doc.reset();
-            QMessageBox::critical(nullptr, AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                                  QStringLiteral("Failed to create an empty document."));
+            ShowMessageBox(nullptr, QMessageBox::Critical,
+                           AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                           QStringLiteral("Failed to create an empty document."));
             return nullptr;
         }
     } else if (!m_doc->SaveModified()) {

@@ -2,14 +2,14 @@
 
 #include "framework/application.h"
 #include "framework/commandids.h"
+#include "framework/docfile.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
+#include "framework/messagebox.h"
 #include "framework/scrollview.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -20,8 +20,9 @@ QWidget* MessageParent() {
 }
 
 void ReportFileError(const QString& what, const QString& path, const QString& reason) {
-    QMessageBox::warning(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                         QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason));
+    ShowMessageBox(MessageParent(), QMessageBox::Warning,
+                   AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                   QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason));
 }
 }  // namespace
 
@@ -43,32 +44,31 @@ bool CDocument::OnNewDocument() {
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        ReportFileError(
-            QStringLiteral("Cannot open the document"), path,
-            QFileInfo(path).isDir() ? QStringLiteral("It is a folder.") : file.errorString());
+    QString reason;
+    const std::unique_ptr<QFile> file = OpenDocumentForReading(path, reason);
+    if (!file) {
+        ReportFileError(QStringLiteral("Cannot open the document"), path, reason);
         return false;
     }
     DeleteContents();
-    CArchive ar(&file, CArchive::load);
+    CArchive ar(file.get(), CArchive::load);
     Serialize(ar);
     SetModifiedFlag(false);
     return true;
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+    DocumentFileWriter file(path);
+    if (!file.Open()) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
     }
     {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(file.Device(), CArchive::store);
         Serialize(ar);
     }
-    if (!file.commit()) {
-        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+    if (!file.Commit()) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
     }
     SetModifiedFlag(false);
@@ -107,10 +107,10 @@ void CDocument::SetPathName(const QString& path) {
 
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
-    const auto answer =
-        QMessageBox::question(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                              QStringLiteral("Save changes to %1?").arg(m_strTitle),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer = ShowMessageBox(MessageParent(), QMessageBox::Question,
+                                       AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
+                                       QStringLiteral("Save changes to %1?").arg(m_strTitle),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::No || DoFileSave();
 }

@@ -87,6 +87,20 @@ TEST_F(Printing, PageUsesScreenPixelsFromTheTopLeft) {
     }
 }
 
+// Qt's PDF output ends "successfully" on a device that refuses every write;
+// the print reports it.
+TEST_F(Printing, PrintToAFileThatCannotBeWrittenIsReported) {
+    app.pdfPath = QStringLiteral("/dev/full");
+    Start(true);
+    MessageSeen seen;
+    CloseNextMessage(&seen);
+    View(app)->OnFilePrintDirect();
+    ASSERT_TRUE(seen.shown);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+        << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("/dev/full"))) << seen.text.toStdString();
+}
+
 TEST_F(Printing, CancelledRunPrintsAnEmptyPage) {
     Start(false);
     View(app)->OnFilePrintDirect();

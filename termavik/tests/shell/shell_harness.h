@@ -18,6 +18,14 @@ class QWidget;
 // Runs `act` on the next modal window that appears within `timeoutMs`; when
 // none appears, the test fails if one was `required` (it never hangs).
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
+// What a message box showed.
+struct MessageSeen {
+    bool shown = false;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+// Closes the next message box, keeping what it showed in `seen`.
+void CloseNextMessage(MessageSeen* seen);
 // Accepts the input dialog, then closes the message box that follows,
 // keeping its text in `message`.
 void AcceptThenCloseMessage(QString* message);
