@@ -1,10 +1,10 @@
-#include "unit1.h"
+#include "app/unit1.h"
 
 #include <span>
 
-#include "boxes.h"
-#include "isolation.h"
-#include "regional.h"
+#include "core/isolation.h"
+#include "forms/boxes.h"
+#include "forms/regional.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "isolation.h"
+#include "core/isolation.h"
 
 #include <cmath>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace vibrosel {
 namespace {

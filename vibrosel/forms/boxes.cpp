@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "forms/boxes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "controls.h"
+#include "forms/controls.h"
 
 namespace forms {
 

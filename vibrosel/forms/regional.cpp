@@ -1,4 +1,4 @@
-#include "regional.h"
+#include "forms/regional.h"
 
 #include <QLocale>
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace forms {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
-#include "isolation.h"
+#include "core/extended.h"
+#include "core/isolation.h"
 
 namespace vibrosel {
 namespace {

@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "boxes.h"
-#include "form.h"
-#include "regional.h"
-#include "unit1.h"
+#include "app/unit1.h"
+#include "forms/boxes.h"
+#include "forms/form.h"
+#include "forms/regional.h"
 
 namespace {
 
