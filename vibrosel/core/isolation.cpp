@@ -146,18 +146,6 @@ class Run {
 
 }  // namespace
 
-Failure InvalidTextFailure(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message += "' is not a valid floating point value";
-    return {FailureKind::InvalidText, std::move(message)};
-}
-
-Failure ArithmeticFailure(FailureKind kind) {
-    return {kind, kind == FailureKind::DivisionByZero ? "Floating point division by zero"
-                                                      : "Invalid floating point operation"};
-}
-
 std::optional<Failure> ComputeIsolation(InputSource& in, ResultSink& out,
                                         std::string_view separator) {
     return Run(in, out, separator).Execute();

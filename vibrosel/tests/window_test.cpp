@@ -157,14 +157,14 @@ const FailureCase kFailures[] = {
      "Edit1",
      " ",
      QMessageBox::Critical,
-     "' ' is not a valid floating point value.",
+     "'\u2068 \u2069' is not a valid floating point value.",
      {},
      "25"},
     {"mass_text",
      "Edit1",
      "abc",
      QMessageBox::Critical,
-     "'abc' is not a valid floating point value.",
+     "'\u2068abc\u2069' is not a valid floating point value.",
      {},
      "25"},
     {"f_zero",
@@ -178,11 +178,11 @@ const FailureCase kFailures[] = {
      "Edit6",
      "32.3",
      QMessageBox::Critical,
-     "'32.3' is not a valid floating point value.",
+     "'\u206832.3\u2069' is not a valid floating point value.",
      {"61,25 H", "55,5556 H", "69,4445 H"},
      "32,3"},
-    {"a_empty", "Edit11", "", QMessageBox::Critical, "'' is not a valid floating point value.",
-     kDefaultResults.mid(0, 6), "10"},
+    {"a_empty", "Edit11", "", QMessageBox::Critical,
+     "'\u2068\u2069' is not a valid floating point value.", kDefaultResults.mid(0, 6), "10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WindowFailure, testing::ValuesIn(kFailures),
@@ -322,7 +322,7 @@ TEST_F(Window, FullStopLocaleReadsAndWritesFullStops) {
     EXPECT_EQ(Edit("Edit6")->text(), "32,3");  // the stored default, whatever the locale
     BoxSeen box = Trigger("N2");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.text, "'32,3' is not a valid floating point value.");
+    EXPECT_EQ(box.text, "'\u206832,3\u2069' is not a valid floating point value.");
     EXPECT_EQ(Results(),
               QStringList({"61.25 H", "55.5556 H", "69.4445 H", "0", "0", "0", "0", "0", "0"}));
     Edit("Edit6")->setText("32.3");
