@@ -12,12 +12,4 @@ std::string DecimalSeparatorUtf8() {
     return DecimalSeparator().toStdString();
 }
 
-QString Fixed4ToStr(vibrosel::Fixed4 value) {
-    return QString::fromStdString(vibrosel::FormatFixed4(value, DecimalSeparatorUtf8()));
-}
-
-std::optional<vibrosel::Fixed4> StrToFixed4(const QString& text) {
-    return vibrosel::ParseFixed4(text.toStdString(), DecimalSeparatorUtf8());
-}
-
 }  // namespace forms
