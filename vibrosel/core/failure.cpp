@@ -65,7 +65,8 @@ std::string Isolated(std::string_view text) {
 
 Failure InvalidTextFailure(std::string_view text) {
     std::string_view shown = FirstCharacters(text, kEchoLimit);
-    std::string message = "'" + Isolated(shown);
+    std::string message = "'";
+    message += Isolated(shown);
     if (shown.size() < text.size()) message += "…";
     message += "' is not a valid floating point value";
     return {FailureKind::InvalidText, std::move(message)};
