@@ -20,18 +20,6 @@ Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t significand) {
     return x;
 }
 
-std::uint16_t ExponentBits(Extended x) {
-    std::uint16_t e;
-    std::memcpy(&e, reinterpret_cast<const unsigned char*>(&x) + kSignificandBytes, sizeof e);
-    return e;
-}
-
-std::uint64_t SignificandBits(Extended x) {
-    std::uint64_t s;
-    std::memcpy(&s, &x, sizeof s);
-    return s;
-}
-
 const Constants& MethodConstants() {
     static const Constants constants{
         ExtendedFromBits(0x4002, 0x9CCCCCCCCCCCCCCDull),

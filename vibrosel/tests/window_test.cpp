@@ -2,7 +2,6 @@
 // commands triggered, notice and error boxes read and closed as they appear.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -13,6 +12,8 @@
 #include "forms/boxes.h"
 #include "forms/form.h"
 #include "forms/regional.h"
+#include "tests/support/box_answerer.h"
+#include "tests/support/worked_example.h"
 
 namespace {
 
@@ -29,26 +30,15 @@ struct BoxSeen {
 // Triggers a menu item of the form; a box that comes up is read and closed
 // with OK, together with the result labels' texts while it was shown.
 BoxSeen Trigger(TForm1& form, const char* item) {
-    auto results = [&] {
-        QStringList texts;
-        for (const char* name : kResultNames)
-            texts << form.findChild<QLabel*>(name)->text();
-        return texts;
-    };
-    BoxSeen seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = {true, box->windowTitle(), box->text(), box->icon(), results()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
     QAction* action = form.findChild<QAction*>(item);
     EXPECT_NE(action, nullptr) << item;
-    if (action) action->trigger();
-    return seen;
+    if (!action) return {};
+    QStringList meanwhile;
+    vibrosel_test::BoxSeen box = vibrosel_test::TriggerAndAnswer(action, [&] {
+        for (const char* name : kResultNames)
+            meanwhile << form.findChild<QLabel*>(name)->text();
+    });
+    return {box.shown, box.title, box.text, box.icon, meanwhile};
 }
 
 class Window : public testing::Test {
@@ -80,8 +70,12 @@ class Window : public testing::Test {
     TForm1 form;
 };
 
-const QStringList kDefaultResults = {"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609",
-                                     "43,91 %", "0,0028 м",  "0,0016 м",  "5,8009"};
+const QStringList kDefaultResults = [] {
+    QStringList texts;
+    for (const std::string& text : vibrosel_test::kWorkedLabels)
+        texts << QString::fromStdString(text);
+    return texts;
+}();
 const QStringList kZeros(9, "0");
 
 TEST_F(Window, StartsWithTheDefaultTextsAndZeroResults) {
