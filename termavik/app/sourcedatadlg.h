@@ -6,14 +6,14 @@
 // The dialog "Исходные данные": edits the input record, which is its own data
 // (the twenty public m_ fields). Construction leaves every number 0 and both
 // selections -1; the owner writes the defaults before DoModal.
-class CSourceDataDlg : public CDialog, public SourceData {
+class CSourceDataDlg : public CDialog, public termavik::SourceData {
   public:
     enum { IDD = 130 };
 
     explicit CSourceDataDlg(QWidget* parent = nullptr);
 
-    SourceData& Record() { return *this; }
-    const SourceData& Record() const { return *this; }
+    termavik::SourceData& Record() { return *this; }
+    const termavik::SourceData& Record() const { return *this; }
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;

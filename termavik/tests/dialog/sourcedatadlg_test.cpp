@@ -11,6 +11,9 @@
 
 namespace {
 
+using termavik::DefaultSourceData;
+using termavik::SourceData;
+
 QAbstractButton* Button(QDialog& w, int id) {
     return w.findChild<QAbstractButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
