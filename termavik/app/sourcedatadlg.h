@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/resource.h"
 #include "core/sourcedata.h"
 #include "framework/dialog.h"
 
@@ -8,7 +9,7 @@
 // selections -1; the owner writes the defaults before DoModal.
 class CSourceDataDlg : public CDialog, public termavik::SourceData {
   public:
-    enum { IDD = 130 };
+    enum { IDD = IDD_SOURCEDATA };
 
     explicit CSourceDataDlg(QWidget* parent = nullptr);
 
