@@ -33,7 +33,3 @@ inline constexpr int IDC_TC = 1023;
 inline constexpr int IDC_TDOP = 1024;
 inline constexpr int IDC_B0 = 1025;
 inline constexpr int IDC_G = 1026;
-
-struct ResourceTable;
-// Fills in termavik's menus, keys, toolbar, icons and strings.
-void LoadTermavikResources(ResourceTable& table);

@@ -1,7 +1,9 @@
-#include "framework/resources.h"
+#include "app/shelltables.h"
+
 #include "app/images.h"
 #include "app/resource.h"
 #include "framework/commandids.h"
+#include "framework/resources.h"
 
 namespace {
 
