@@ -65,8 +65,8 @@ TEST_F(ImagesTest, ProgramImagesAreTheFilesInTheSourceTree) {
 // width or a missing picture shows.
 TEST_F(ImagesTest, ToolbarStripHasOneDistinctImagePerButton) {
     const ToolBarDef& bar = table.toolbars.at(IDR_MAINFRAME);
-    const int buttons = static_cast<int>(std::count_if(bar.buttons.begin(), bar.buttons.end(),
-                                                       [](int id) { return id != 0; }));
+    const int buttons = static_cast<int>(
+        std::count_if(bar.buttons.begin(), bar.buttons.end(), [](int id) { return id != 0; }));
     const QImage strip = Pixels(bar.bitmap.Load().toImage());
     ASSERT_EQ(strip.size(), QSize(bar.buttonImage.width() * buttons, bar.buttonImage.height()));
     std::vector<QImage> images;
