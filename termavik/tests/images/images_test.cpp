@@ -21,17 +21,14 @@ QImage FileImage(const char* name) {
     return Pixels(QImage(QStringLiteral(TERMAVIK_IMAGES_DIR "/") + QLatin1String(name)));
 }
 
-struct Fixture : ::testing::Test {
+struct ImagesTest : ::testing::Test {
     ResourceTable table;
-    Fixture() { LoadTermavikResources(table); }
+    ImagesTest() { LoadTermavikResources(table); }
 };
 
-using ImagesTest = Fixture;
-
-// What the program shows is what the image files hold, read through the file
-// reader an image editor's file would go through: the toolbar strip, the
-// window icon (also installed and shown in the About box as PNG) and the
-// document icon.
+// What the program shows is what the image files hold, read as files, so that
+// they stay images an image editor opens: the toolbar strip, the window icon
+// (also installed and shown in the About box as PNG) and the document icon.
 TEST_F(ImagesTest, ProgramImagesAreTheFilesInTheSourceTree) {
     struct Case {
         const ImageSource& loaded;
