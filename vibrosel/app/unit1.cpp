@@ -63,8 +63,7 @@ const LabelRow kInputLabels[] = {
 };
 
 // In Tab order: the first of them takes the focus. The default texts are
-// shown with the regional decimal separator, so that the same figures read
-// back in every locale.
+// written here with a full stop and shown as Regional() gives them.
 const EditRow kEdits[] = {
     {&TForm1::Edit1, "Edit1", {94, 80, 43, 25}, "25", &kBold15, "Масса блока"},
     {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32.3", nullptr, "Kz"},
@@ -107,6 +106,13 @@ const LabelRow kResultLabels[] = {
     {&TForm1::Label41, "Label41", {384, 369, 23, 15}, "nв =", nullptr},
     {&TForm1::Label42, "Label42", {413, 369, 6, 15}, "0", nullptr, "nв"},
 };
+
+// A figure written in the code with a full stop, as the user reads and types
+// it: with the regional decimal separator, so that the defaults read back as
+// the same figures in every locale.
+QString Regional(const char* figure) {
+    return QString::fromUtf8(figure).replace('.', forms::DecimalSeparator());
+}
 
 // Where each result goes, and its suffix: " H" with a Latin H, " м" with a
 // Cyrillic em.
@@ -214,8 +220,7 @@ void TForm1::CreateControls() {
     }
     TEdit* previous = nullptr;
     for (const EditRow& row : kEdits) {
-        QString text = QString::fromUtf8(row.text).replace('.', forms::DecimalSeparator());
-        TEdit* edit = AddEdit(row.name, row.bounds, text);
+        TEdit* edit = AddEdit(row.name, row.bounds, Regional(row.text));
         if (row.font) forms::ApplyFont(*edit, *row.font);
         edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (previous) setTabOrder(previous, edit);
@@ -245,8 +250,6 @@ void TForm1::N2Click() {
 // What the program is for, in a few lines: what it computes from what, in
 // which units, the decimal separator it reads, and its version.
 void TForm1::N3Click() {
-    const QString separator = forms::DecimalSeparator();
-    const QString example = QString("32.3").replace('.', separator);
     forms::ShowMessage(
         QString::fromUtf8(
             "Выбор амортизаторов для виброизоляции блока на четырёх амортизаторах.\n"
@@ -258,7 +261,7 @@ void TForm1::N3Click() {
             "Э (%), амплитуды Za и Zв (м), вибрационная перегрузка nв (в единицах g).\n"
             "Числа вводятся с десятичным разделителем «%1», например %2.\n"
             "Версия %3")
-            .arg(separator, example, QString::fromUtf8(SUITE_VERSION)));
+            .arg(forms::DecimalSeparator(), Regional("32.3"), QString::fromUtf8(SUITE_VERSION)));
 }
 
 void TForm1::N4Click() {

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -451,7 +450,7 @@ TEST(WindowColours, ReadableWhateverTheDesktopPalette) {
     const struct {
         const char* name;
         QPalette palette;
-    } themes[] = {{"default", QApplication::style()->standardPalette()}, {"dark", DarkPalette()}};
+    } themes[] = {{"default", original}, {"dark", DarkPalette()}};
     std::optional<std::pair<QColor, QColor>> editPair;
     for (const auto& theme : themes) {
         SCOPED_TRACE(theme.name);
