@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/isolation.h"
-#include "written_form.h"
+#include "fuzz/written_form.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/fixed4.h"
-#include "written_form.h"
+#include "fuzz/written_form.h"
 
 namespace {
 
