@@ -3,12 +3,12 @@
 // short in the box while the edit box keeps all of it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 #include "app/unit1.h"
-#include "forms/form.h"
 #include "tests/support/box_answerer.h"
 #include "tests/support/qstring_print.h"
 
@@ -119,10 +119,3 @@ TEST_F(RejectedText, LongTextIsCutInTheBoxButKeptInTheEditBox) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    forms::InitializeToolkit();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -514,10 +514,3 @@ TEST(FitWithin, KeepsAWindowThatFitsAndMovesOneThatDoesNotJustEnough) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    forms::InitializeToolkit();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
