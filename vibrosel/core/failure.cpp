@@ -49,7 +49,12 @@ std::string Isolated(std::string_view text) {
         }
         for (std::string_view initiator : kIsolateInitiators)
             open += rest.starts_with(initiator);
-        if (rest.starts_with(kPopIsolate)) open > 0 ? --open : ++strayPops;
+        if (rest.starts_with(kPopIsolate)) {
+            if (open > 0)
+                --open;
+            else
+                ++strayPops;
+        }
         body += text[pos++];
     }
     std::string isolated;
