@@ -10,7 +10,7 @@
 #include <QPalette>
 #include <QRect>
 
-#include "controls.h"
+#include "forms/controls.h"
 
 namespace forms {
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <suite/version.h>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -12,15 +11,15 @@
 #include <cmath>
 #include <functional>
 
-#include "boxes.h"
-#include "form.h"
-#include "regional.h"
-#include "unit1.h"
+#include "app/unit1.h"
+#include "forms/boxes.h"
+#include "forms/form.h"
+#include "forms/regional.h"
+#include "tests/support/box_answerer.h"
+#include "tests/support/qstring_print.h"
+#include "tests/support/worked_example.h"
 
-// Readable failure messages for the Qt values compared below.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
+// Readable failure messages for the colours compared below.
 void PrintTo(const QColor& colour, std::ostream* os) {
     *os << colour.name().toStdString();
 }
@@ -40,26 +39,15 @@ struct BoxSeen {
 // Triggers a menu item of the form; a box that comes up is read and closed
 // with OK, together with the result labels' texts while it was shown.
 BoxSeen Trigger(TForm1& form, const char* item) {
-    auto results = [&] {
-        QStringList texts;
-        for (const char* name : kResultNames)
-            texts << form.findChild<QLabel*>(name)->text();
-        return texts;
-    };
-    BoxSeen seen;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        seen = {true, box->windowTitle(), box->text(), box->icon(), results()};
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
     QAction* action = form.findChild<QAction*>(item);
     EXPECT_NE(action, nullptr) << item;
-    if (action) action->trigger();
-    return seen;
+    if (!action) return {};
+    QStringList meanwhile;
+    vibrosel_test::BoxSeen box = vibrosel_test::TriggerAndAnswer(action, [&] {
+        for (const char* name : kResultNames)
+            meanwhile << form.findChild<QLabel*>(name)->text();
+    });
+    return {box.shown, box.title, box.text, box.icon, meanwhile};
 }
 
 class Window : public testing::Test {
@@ -99,8 +87,13 @@ QStringList Local(QStringList commaTexts) {
     return commaTexts;
 }
 
-const QStringList kDefaultResults = Local({"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609",
-                                           "43,91 %", "0,0028 м", "0,0016 м", "5,8009"});
+// The worked example's label texts, in the process locale's separator.
+const QStringList kDefaultResults = [] {
+    QStringList texts;
+    for (const std::string& text : vibrosel_test::kWorkedLabels)
+        texts << QString::fromStdString(text);
+    return Local(texts);
+}();
 const QStringList kZeros(9, "0");
 
 // What a user sees in each kind of locale: the default texts and the results
@@ -121,14 +114,14 @@ const LocaleCase kLocales[] = {
      {"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609", "43,91 %", "0,0028 м", "0,0016 м",
       "5,8009"},
      "32.3",
-     "'32.3' is not a valid floating point value.",
+     "'\u206832.3\u2069' is not a valid floating point value.",
      {"61,25 H", "55,5556 H", "69,4445 H"}},
     {".",
      "32.3",
      {"61.25 H", "55.5556 H", "69.4445 H", "2.622", "0.5609", "43.91 %", "0.0028 м", "0.0016 м",
       "5.8009"},
      "32,3",
-     "'32,3' is not a valid floating point value.",
+     "'\u206832,3\u2069' is not a valid floating point value.",
      {"61.25 H", "55.5556 H", "69.4445 H"}},
 };
 
@@ -228,20 +221,20 @@ const FailureCase kFailures[] = {
      "Edit1",
      " ",
      QMessageBox::Critical,
-     "' ' is not a valid floating point value.",
+     "'\u2068 \u2069' is not a valid floating point value.",
      {},
      "25"},
     {"mass_text",
      "Edit1",
      "abc",
      QMessageBox::Critical,
-     "'abc' is not a valid floating point value.",
+     "'\u2068abc\u2069' is not a valid floating point value.",
      {},
      "25"},
     {"f_zero", "Edit9", "0", QMessageBox::Critical, "Floating point division by zero.",
      Local({"61,25 H", "55,5556 H", "69,4445 H", "0", "1", "0 %"}), "30"},
-    {"a_empty", "Edit11", "", QMessageBox::Critical, "'' is not a valid floating point value.",
-     kDefaultResults.mid(0, 6), "10"},
+    {"a_empty", "Edit11", "", QMessageBox::Critical,
+     "'\u2068\u2069' is not a valid floating point value.", kDefaultResults.mid(0, 6), "10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boxes, WindowFailure, testing::ValuesIn(kFailures),
@@ -521,10 +514,3 @@ TEST(FitWithin, KeepsAWindowThatFitsAndMovesOneThatDoesNotJustEnough) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    forms::InitializeToolkit();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
