@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "form.h"
-#include "unit1.h"
+#include "app/unit1.h"
+#include "forms/form.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

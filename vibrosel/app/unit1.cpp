@@ -1,10 +1,13 @@
-#include "unit1.h"
+#include "app/unit1.h"
 
+#include <suite/version.h>
+#include <optional>
 #include <span>
 
-#include "boxes.h"
-#include "isolation.h"
-#include "regional.h"
+#include "core/fixed4.h"
+#include "core/isolation.h"
+#include "forms/boxes.h"
+#include "forms/regional.h"
 
 namespace {
 
@@ -12,6 +15,8 @@ using forms::Bounds;
 using forms::FontSetting;
 using forms::TEdit;
 using forms::TLabel;
+using vibrosel::Input;
+using vibrosel::Result;
 
 const QColor kSilver(192, 192, 192);
 const QColor kBlack(0, 0, 0);
@@ -28,6 +33,10 @@ struct LabelRow {
     const char* caption;
     const FontSetting* font;            // nullptr: the window font
     const char* description = nullptr;  // for assistive tools: the result's symbol
+    // The result the label shows, and what follows its number: " H" with a
+    // Latin H, " м" with a Cyrillic em.
+    std::optional<Result> result = std::nullopt;
+    const char* suffix = "";
 };
 
 struct EditRow {
@@ -37,10 +46,11 @@ struct EditRow {
     const char* text;
     const FontSetting* font;
     const char* accessibleName;  // the caption beside it
+    // The figure typed in it; nothing reads the upper bound of the range.
+    std::optional<Input> input = std::nullopt;
 };
 
-// Input side. The default texts are written with a comma whatever the
-// locale: they are the form's stored texts.
+// Input side.
 const LabelRow kInputLabels[] = {
     {&TForm1::Label1,
      "Label1",
@@ -62,14 +72,15 @@ const LabelRow kInputLabels[] = {
     {&TForm1::Label5, "Label5", {223, 281, 15, 15}, "Гц", nullptr},
 };
 
-// In Tab order: the first of them takes the focus.
+// In Tab order: the first of them takes the focus. The default texts are
+// written here with a full stop and shown as Regional() gives them.
 const EditRow kEdits[] = {
-    {&TForm1::Edit1, "Edit1", {94, 80, 43, 25}, "25", &kBold15, "Масса блока"},
-    {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32,3", nullptr, "Kz"},
-    {&TForm1::Edit7, "Edit7", {96, 158, 41, 23}, "150", nullptr, "Y1=Y2"},
-    {&TForm1::Edit8, "Edit8", {95, 189, 42, 23}, "120", nullptr, "Y3=Y4"},
-    {&TForm1::Edit9, "Edit9", {115, 250, 33, 23}, "30", nullptr, "от"},
-    {&TForm1::Edit11, "Edit11", {116, 277, 33, 23}, "10", nullptr, "Виброускорение"},
+    {&TForm1::Edit1, "Edit1", {94, 80, 43, 25}, "25", &kBold15, "Масса блока", Input::m},
+    {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32.3", nullptr, "Kz", Input::Kz},
+    {&TForm1::Edit7, "Edit7", {96, 158, 41, 23}, "150", nullptr, "Y1=Y2", Input::Y1},
+    {&TForm1::Edit8, "Edit8", {95, 189, 42, 23}, "120", nullptr, "Y3=Y4", Input::Y3},
+    {&TForm1::Edit9, "Edit9", {115, 250, 33, 23}, "30", nullptr, "от", Input::f},
+    {&TForm1::Edit11, "Edit11", {116, 277, 33, 23}, "10", nullptr, "Виброускорение", Input::a},
     {&TForm1::Edit2, "Edit2", {176, 277, 41, 23}, "400", nullptr, "до"},
 };
 
@@ -77,95 +88,55 @@ const EditRow kEdits[] = {
 const LabelRow kResultLabels[] = {
     {&TForm1::Label15, "Label15", {368, 52, 141, 15}, "Нагрузка на амортизатор", nullptr},
     {&TForm1::Label8, "Label8", {384, 72, 23, 15}, "Pa =", nullptr},
-    {&TForm1::Label9, "Label9", {410, 72, 6, 15}, "0", nullptr, "Pa"},
+    {&TForm1::Label9, "Label9", {410, 72, 6, 15}, "0", nullptr, "Pa", Result::Pa, " H"},
     {&TForm1::Label12, "Label12", {368, 100, 139, 15}, "Реакции амортизаторов :", nullptr},
     {&TForm1::Label13, "Label13", {384, 121, 52, 15}, "P1 = P2 = ", nullptr},
-    {&TForm1::Label14, "Label14", {437, 121, 6, 15}, "0", nullptr, "P1 = P2"},
+    {&TForm1::Label14, "Label14", {437, 121, 6, 15}, "0", nullptr, "P1 = P2", Result::P1, " H"},
     {&TForm1::Label16, "Label16", {384, 137, 52, 15}, "P3 = P4 = ", nullptr},
-    {&TForm1::Label17, "Label17", {437, 137, 6, 15}, "0", nullptr, "P3 = P4"},
+    {&TForm1::Label17, "Label17", {437, 137, 6, 15}, "0", nullptr, "P3 = P4", Result::P3, " H"},
     {&TForm1::Label27, "Label27", {368, 164, 122, 15}, "Частотная расстройка", nullptr},
     {&TForm1::Label28, "Label28", {384, 186, 20, 15}, "v = ", nullptr},
-    {&TForm1::Label29, "Label29", {405, 186, 6, 15}, "0", nullptr, "v"},
+    {&TForm1::Label29, "Label29", {405, 186, 6, 15}, "0", nullptr, "v", Result::v},
     {&TForm1::Label30, "Label30", {368, 212, 177, 15}, "Эффективность виброизоляции", nullptr},
     {&TForm1::Label31, "Label31", {384, 236, 22, 15}, "Э = ", nullptr},
-    {&TForm1::Label32, "Label32", {408, 236, 6, 15}, "0", nullptr, "Э"},
+    {&TForm1::Label32, "Label32", {408, 236, 6, 15}, "0", nullptr, "Э", Result::E, " %"},
     {&TForm1::Label43, "Label43", {504, 235, 20, 15}, "n = ", nullptr},
-    {&TForm1::Label33, "Label33", {525, 236, 6, 15}, "0", nullptr, "n"},
+    {&TForm1::Label33, "Label33", {525, 236, 6, 15}, "0", nullptr, "n", Result::n},
     {&TForm1::Label34,
      "Label34",
      {368, 268, 218, 15},
      "Амплитуда возбуждающего колебания",
      nullptr},
     {&TForm1::Label35, "Label35", {384, 288, 27, 15}, "Za = ", nullptr},
-    {&TForm1::Label36, "Label36", {413, 288, 6, 15}, "0", nullptr, "Za"},
+    {&TForm1::Label36, "Label36", {413, 288, 6, 15}, "0", nullptr, "Za", Result::Za, " м"},
     {&TForm1::Label37, "Label37", {368, 308, 178, 15}, "Амплитуда перемещения блока", nullptr},
     {&TForm1::Label38, "Label38", {384, 329, 27, 15}, "Zв = ", nullptr},
-    {&TForm1::Label39, "Label39", {413, 329, 6, 15}, "0", nullptr, "Zв"},
+    {&TForm1::Label39, "Label39", {413, 329, 6, 15}, "0", nullptr, "Zв", Result::Zv, " м"},
     {&TForm1::Label40, "Label40", {368, 348, 147, 15}, "Вибрационная перегрузка", nullptr},
     {&TForm1::Label41, "Label41", {384, 369, 23, 15}, "nв =", nullptr},
-    {&TForm1::Label42, "Label42", {413, 369, 6, 15}, "0", nullptr, "nв"},
+    {&TForm1::Label42, "Label42", {413, 369, 6, 15}, "0", nullptr, "nв", Result::nv},
 };
 
-// Where each result goes, and its suffix: " H" with a Latin H, " м" with a
-// Cyrillic em.
-struct Destination {
-    TLabel* TForm1::*label;
-    const char* suffix;
-};
+// A result's number as the window writes it, with the regional separator.
+QString Fixed4ToStr(vibrosel::Fixed4 value) {
+    return QString::fromStdString(vibrosel::FormatFixed4(value, forms::DecimalSeparatorUtf8()));
+}
 
-Destination DestinationOf(vibrosel::Result result) {
-    using vibrosel::Result;
-    switch (result) {
-        case Result::Pa:
-            return {&TForm1::Label9, " H"};
-        case Result::P1:
-            return {&TForm1::Label14, " H"};
-        case Result::P3:
-            return {&TForm1::Label17, " H"};
-        case Result::v:
-            return {&TForm1::Label29, ""};
-        case Result::n:
-            return {&TForm1::Label33, ""};
-        case Result::E:
-            return {&TForm1::Label32, " %"};
-        case Result::Za:
-            return {&TForm1::Label36, " м"};
-        case Result::Zv:
-            return {&TForm1::Label39, " м"};
-        case Result::nv:
-            return {&TForm1::Label42, ""};
-    }
-    return {&TForm1::Label42, ""};
+// A figure written in the code with a full stop, as the user reads and types
+// it: with the regional decimal separator, so that the defaults read back as
+// the same figures in every locale.
+QString Regional(const char* figure) {
+    return QString::fromUtf8(figure).replace('.', forms::DecimalSeparator());
 }
 
 // The computation reads each edit box at the moment it needs its figure.
 class EditSource : public vibrosel::InputSource {
   public:
     explicit EditSource(TForm1& form) : form_(form) {}
-    std::string Read(vibrosel::Input which) override {
-        using vibrosel::Input;
-        TEdit* edit = nullptr;
-        switch (which) {
-            case Input::m:
-                edit = form_.Edit1;
-                break;
-            case Input::Y1:
-                edit = form_.Edit7;
-                break;
-            case Input::Y3:
-                edit = form_.Edit8;
-                break;
-            case Input::Kz:
-                edit = form_.Edit6;
-                break;
-            case Input::f:
-                edit = form_.Edit9;
-                break;
-            case Input::a:
-                edit = form_.Edit11;
-                break;
-        }
-        return edit->text().toStdString();
+    std::string Read(Input which) override {
+        for (const EditRow& row : kEdits)
+            if (row.input == which) return (form_.*row.member)->text().toStdString();
+        return {};
     }
 
   private:
@@ -176,9 +147,10 @@ class EditSource : public vibrosel::InputSource {
 class LabelSink : public vibrosel::ResultSink {
   public:
     explicit LabelSink(TForm1& form) : form_(form) {}
-    void Hand(vibrosel::Result which, vibrosel::Fixed4 value) override {
-        Destination to = DestinationOf(which);
-        (form_.*to.label)->SetCaption(forms::Fixed4ToStr(value) + QString::fromUtf8(to.suffix));
+    void Hand(Result which, vibrosel::Fixed4 value) override {
+        for (const LabelRow& row : kResultLabels)
+            if (row.result == which)
+                (form_.*row.member)->SetCaption(Fixed4ToStr(value) + QString::fromUtf8(row.suffix));
     }
 
   private:
@@ -212,7 +184,7 @@ void TForm1::CreateControls() {
     }
     TEdit* previous = nullptr;
     for (const EditRow& row : kEdits) {
-        TEdit* edit = AddEdit(row.name, row.bounds, QString::fromUtf8(row.text));
+        TEdit* edit = AddEdit(row.name, row.bounds, Regional(row.text));
         if (row.font) forms::ApplyFont(*edit, *row.font);
         edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (previous) setTabOrder(previous, edit);
@@ -225,15 +197,35 @@ void TForm1::CreateControls() {
 void TForm1::CreateMenu() {
     SetMainMenu("MainMenu1");
     N1 = Menu().AddSubmenu("N1", "Действие");
-    N2 = Menu().AddItem(N1, "N2", "Расчет");
+    // Keys that no edit box takes as typing: F9, and Ctrl with either Enter.
+    N2 = Menu().AddItem(N1, "N2", "Расчет",
+                        {Qt::Key_F9, Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
     N3 = Menu().AddItem(N1, "N3", "Инфо");
     N4 = Menu().AddCommand("N4", "Выход");
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
 }
 
 void TForm1::N2Click() {
     Button2Click();
+}
+
+// What the program is for, in a few lines: what it computes from what, in
+// which units, the decimal separator it reads, and its version.
+void TForm1::N3Click() {
+    forms::ShowMessage(
+        QString::fromUtf8(
+            "Выбор амортизаторов для виброизоляции блока на четырёх амортизаторах.\n"
+            "Исходные данные: масса блока (кг), жёсткость амортизатора Kz (кН/м), "
+            "расстояния Y1=Y2 и Y3=Y4 от центра масс (мм), нижняя частота вибрации «от» (Гц), "
+            "виброускорение (в единицах g); верхняя частота «до» в расчёт не входит.\n"
+            "Результаты: нагрузка на амортизатор Pa и реакции амортизаторов (Н), частотная "
+            "расстройка v и коэффициент передачи n (безразмерные), эффективность виброизоляции "
+            "Э (%), амплитуды Za и Zв (м), вибрационная перегрузка nв (в единицах g).\n"
+            "Числа вводятся с десятичным разделителем «%1» (например, %2).\n"
+            "Версия %3")
+            .arg(forms::DecimalSeparator(), Regional("32.3"), QString::fromUtf8(SUITE_VERSION)));
 }
 
 void TForm1::N4Click() {

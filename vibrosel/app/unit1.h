@@ -2,8 +2,8 @@
 
 #include <QAction>
 
-#include "controls.h"
-#include "form.h"
+#include "forms/controls.h"
+#include "forms/form.h"
 
 // The one window of the program: figures to be typed on the left, results
 // on the right, the command "Расчет" in the menu.
@@ -24,6 +24,7 @@ class TForm1 : public forms::TForm {
 
   public slots:
     void N2Click();
+    void N3Click();
     void N4Click();
     void Button2Click();
 

@@ -2,7 +2,7 @@
 // nothing but handing the nine results over.
 #include <benchmark/benchmark.h>
 
-#include "isolation.h"
+#include "core/isolation.h"
 
 namespace {
 

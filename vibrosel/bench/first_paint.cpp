@@ -1,9 +1,9 @@
 // The program's start-up as main.cpp does it, ending after the first paint.
 #include <QApplication>
 
-#include "form.h"
+#include "app/unit1.h"
+#include "forms/form.h"
 #include "quit_after_first_paint.h"
-#include "unit1.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

@@ -1,4 +1,4 @@
-#include "extended.h"
+#include "core/extended.h"
 
 #include <cstring>
 
@@ -18,18 +18,6 @@ Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t significand) {
     Extended x;
     std::memcpy(&x, bytes, sizeof x);
     return x;
-}
-
-std::uint16_t ExponentBits(Extended x) {
-    std::uint16_t e;
-    std::memcpy(&e, reinterpret_cast<const unsigned char*>(&x) + kSignificandBytes, sizeof e);
-    return e;
-}
-
-std::uint64_t SignificandBits(Extended x) {
-    std::uint64_t s;
-    std::memcpy(&s, &x, sizeof s);
-    return s;
 }
 
 const Constants& MethodConstants() {

@@ -16,8 +16,6 @@ using Extended = long double;
 // Builds an extended value from its biased 15-bit exponent field and its
 // 64-bit significand (explicit leading bit); positive sign.
 Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t significand);
-std::uint16_t ExponentBits(Extended x);  // sign and exponent field
-std::uint64_t SignificandBits(Extended x);
 
 // The constants of the method, bit for bit as the program has always used
 // them: each was rounded once to extended precision, and h is one unit in the

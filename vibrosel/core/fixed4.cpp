@@ -1,4 +1,4 @@
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "isolation.h"
+#include "core/isolation.h"
 
 #include <cmath>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace vibrosel {
 namespace {
@@ -68,73 +68,119 @@ Extended X(Fixed4 v) {
     return static_cast<Extended>(v.scaled);
 }
 
+// The values of one run: the six inputs and the ten stored results.
+struct Values {
+    Fixed4 m, y1, y3, kz, f, a, pa, p1, p3, f0, v, n, e, za, zv, nv;
+};
+
+// A formula on the values stored before it, evaluated on their scaled
+// integers in extended precision.
+using Formula = Extended (*)(Arithmetic&, const Values&);
+
+// One step of a run: either read an input or store the value of a formula,
+// into `into`. A stored value is handed over as `shown`; the one stored value
+// that is not shown is the natural frequency.
+struct Step {
+    Fixed4 Values::*into;
+    std::optional<Input> read;
+    Formula formula = nullptr;
+    std::optional<Result> shown = std::nullopt;
+};
+
+Step ReadInto(Fixed4 Values::*into, Input input) {
+    return {into, input};
+}
+
+Step StoreInto(Fixed4 Values::*into, std::optional<Result> shown, Formula formula) {
+    return {into, std::nullopt, formula, shown};
+}
+
+const Constants& C() {
+    return MethodConstants();
+}
+
+// The steps in the order of reads and results that the window sees.
+const Step kSteps[] = {
+    ReadInto(&Values::m, Input::m),
+    StoreInto(&Values::pa, Result::Pa,
+              [](Arithmetic&, const Values& x) { return (C().g * X(x.m)) / 4; }),
+    ReadInto(&Values::y1, Input::Y1),
+    ReadInto(&Values::y3, Input::Y3),
+    // The weight here is 10 m, not 9.8 m: the reactions balance 10 m.
+    StoreInto(&Values::p1, Result::P1,
+              [](Arithmetic& ar, const Values& x) {
+                  return ar.Div((X(x.m) * 10) * X(x.y3), (2 * X(x.y1)) + (2 * X(x.y3)));
+              }),
+    StoreInto(&Values::p3, Result::P3,
+              [](Arithmetic& ar, const Values& x) { return ar.Div(X(x.y1) * X(x.p1), X(x.y3)); }),
+    ReadInto(&Values::kz, Input::Kz),
+    StoreInto(&Values::f0, std::nullopt,
+              [](Arithmetic& ar, const Values& x) {
+                  return ar.Sqrt(ar.Div((4 * X(x.kz)) * 1000, X(x.m))) * C().k * 10000;
+              }),
+    ReadInto(&Values::f, Input::f),
+    StoreInto(&Values::v, Result::v,
+              [](Arithmetic& ar, const Values& x) { return ar.Div(X(x.f), X(x.f0)) * 10000; }),
+    // Transmissibility with damping 0.25 (G = 0.25 scaled): q is 4 G^2 v^2
+    // at scale 1e16, b is 1 - 2v + v^2 at scale 1e8.
+    StoreInto(&Values::n, Result::n,
+              [](Arithmetic& ar, const Values& x) {
+                  const Extended G = 2500;
+                  Extended q = (((4 * G) * G) * X(x.v)) * X(x.v);
+                  Extended rootN = ar.Sqrt(ar.Div(q + 1e16L, 1e16L));
+                  Extended b = ((10000 - 2 * X(x.v)) * 10000) + (X(x.v) * X(x.v));
+                  Extended rootD = ar.Sqrt(ar.Div(q + (b * b), 1e16L));
+                  return ar.Div(rootN, rootD) * 10000;
+              }),
+    StoreInto(&Values::e, Result::E,
+              [](Arithmetic&, const Values& x) { return (10000 - X(x.n)) * 100; }),
+    ReadInto(&Values::a, Input::a),
+    // 188.4 is a fixed factor, not 6.28 f.
+    StoreInto(&Values::za, Result::Za,
+              [](Arithmetic& ar, const Values& x) {
+                  return ar.Div(C().g * X(x.a), (C().d * X(x.f)) * C().h) * 10000;
+              }),
+    StoreInto(&Values::zv, Result::Zv,
+              [](Arithmetic& ar, const Values& x) { return ar.Div(X(x.n) * X(x.za), 10000); }),
+    StoreInto(&Values::nv, Result::nv,
+              [](Arithmetic& ar, const Values& x) {
+                  Extended w = C().p * X(x.f);
+                  return ar.Div(ar.Div((w * w) * X(x.zv), C().g), 1e8L);
+              }),
+};
+
 class Run {
   public:
     Run(InputSource& in, ResultSink& out, std::string_view separator)
         : in_(in), out_(out), separator_(separator) {}
 
     std::optional<Failure> Execute() {
-        const Constants& c = MethodConstants();
-        Fixed4 m, y1, y3, kz, f, a, pa, p1, p3, f0, v, n, e, za, zv, nv;
-        if (!ReadInput(Input::m, m)) return failure_;
-        if (!StoreResult(Result::Pa, (c.g * X(m)) / 4, pa)) return failure_;
-        if (!ReadInput(Input::Y1, y1) || !ReadInput(Input::Y3, y3)) return failure_;
-        // The weight here is 10 m, not 9.8 m: the reactions balance 10 m.
-        if (!StoreResult(Result::P1, ar_.Div((X(m) * 10) * X(y3), (2 * X(y1)) + (2 * X(y3))), p1))
-            return failure_;
-        if (!StoreResult(Result::P3, ar_.Div(X(y1) * X(p1), X(y3)), p3)) return failure_;
-        if (!ReadInput(Input::Kz, kz)) return failure_;
-        if (!StoreValue(ar_.Sqrt(ar_.Div((4 * X(kz)) * 1000, X(m))) * c.k * 10000, f0))
-            return failure_;
-        out_.NaturalFrequency(f0);
-        if (!ReadInput(Input::f, f)) return failure_;
-        if (!StoreResult(Result::v, ar_.Div(X(f), X(f0)) * 10000, v)) return failure_;
-        // Transmissibility with damping 0.25 (G = 0.25 scaled): q is 4 G^2 v^2
-        // at scale 1e16, b is 1 - 2v + v^2 at scale 1e8.
-        const Extended G = 2500;
-        Extended q = (((4 * G) * G) * X(v)) * X(v);
-        Extended rootN = ar_.Sqrt(ar_.Div(q + 1e16L, 1e16L));
-        Extended b = ((10000 - 2 * X(v)) * 10000) + (X(v) * X(v));
-        Extended rootD = ar_.Sqrt(ar_.Div(q + (b * b), 1e16L));
-        if (!StoreResult(Result::n, ar_.Div(rootN, rootD) * 10000, n)) return failure_;
-        if (!StoreResult(Result::E, (10000 - X(n)) * 100, e)) return failure_;
-        if (!ReadInput(Input::a, a)) return failure_;
-        // 188.4 is a fixed factor, not 6.28 f.
-        if (!StoreResult(Result::Za, ar_.Div(c.g * X(a), (c.d * X(f)) * c.h) * 10000, za))
-            return failure_;
-        if (!StoreResult(Result::Zv, ar_.Div(X(n) * X(za), 10000), zv)) return failure_;
-        Extended w = c.p * X(f);
-        if (!StoreResult(Result::nv, ar_.Div(ar_.Div((w * w) * X(zv), c.g), 1e8L), nv))
-            return failure_;
+        Values values;
+        for (const Step& step : kSteps) {
+            std::optional<Fixed4> value = Perform(step, values);
+            // The first failure ends the run: nothing more is read or stored.
+            if (!value) return failure_;
+            values.*step.into = *value;
+            if (step.shown)
+                out_.Hand(*step.shown, *value);
+            else if (!step.read)
+                out_.NaturalFrequency(*value);
+        }
         return std::nullopt;
     }
 
   private:
-    bool ReadInput(Input which, Fixed4& value) {
-        std::string text = in_.Read(which);
-        std::optional<Fixed4> parsed = ParseFixed4(text, separator_);
-        if (!parsed) {
-            failure_ = InvalidTextFailure(text);
-            return false;
+    // The value of a step, or nothing after recording why the run ends.
+    std::optional<Fixed4> Perform(const Step& step, const Values& values) {
+        if (step.read) {
+            std::string text = in_.Read(*step.read);
+            std::optional<Fixed4> parsed = ParseFixed4(text, separator_);
+            if (!parsed) failure_ = InvalidTextFailure(text);
+            return parsed;
         }
-        value = *parsed;
-        return true;
-    }
-
-    bool StoreValue(Extended x, Fixed4& value) {
-        std::optional<Fixed4> stored = ar_.Store(x);
-        if (!stored) {
-            failure_ = ArithmeticFailure(*ar_.fault());
-            return false;
-        }
-        value = *stored;
-        return true;
-    }
-
-    bool StoreResult(Result which, Extended x, Fixed4& value) {
-        if (!StoreValue(x, value)) return false;
-        out_.Hand(which, value);
-        return true;
+        std::optional<Fixed4> stored = ar_.Store(step.formula(ar_, values));
+        if (!stored) failure_ = ArithmeticFailure(*ar_.fault());
+        return stored;
     }
 
     InputSource& in_;
@@ -145,18 +191,6 @@ class Run {
 };
 
 }  // namespace
-
-Failure InvalidTextFailure(std::string_view text) {
-    std::string message = "'";
-    message.append(text);
-    message += "' is not a valid floating point value";
-    return {FailureKind::InvalidText, std::move(message)};
-}
-
-Failure ArithmeticFailure(FailureKind kind) {
-    return {kind, kind == FailureKind::DivisionByZero ? "Floating point division by zero"
-                                                      : "Invalid floating point operation"};
-}
 
 std::optional<Failure> ComputeIsolation(InputSource& in, ResultSink& out,
                                         std::string_view separator) {

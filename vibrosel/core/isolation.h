@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "fixed4.h"
+#include "core/failure.h"
+#include "core/fixed4.h"
 
 namespace vibrosel {
 
@@ -14,17 +15,6 @@ enum class Input { m, Y1, Y3, Kz, f, a };
 
 // The nine shown results, in the order they are handed over.
 enum class Result { Pa, P1, P3, v, n, E, Za, Zv, nv };
-
-enum class FailureKind { InvalidText, DivisionByZero, InvalidOperation };
-
-struct Failure {
-    FailureKind kind;
-    std::string message;  // without a closing full stop
-    friend bool operator==(const Failure&, const Failure&) = default;
-};
-
-Failure InvalidTextFailure(std::string_view text);
-Failure ArithmeticFailure(FailureKind kind);
 
 class InputSource {
   public:

@@ -1,4 +1,4 @@
-#include "boxes.h"
+#include "forms/boxes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -11,6 +11,9 @@ void ShowBox(QMessageBox::Icon icon, const QString& text) {
     // No parent: the box is application-modal and centred on the screen.
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
     box.setObjectName(icon == QMessageBox::NoIcon ? "NoticeBox" : "ErrorBox");
+    // A message may echo what the user typed: it is shown as written, never
+    // taken as markup or as a link.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-#include "regional.h"
+#include "forms/regional.h"
 
 #include <QLocale>
 
@@ -10,14 +10,6 @@ QString DecimalSeparator() {
 
 std::string DecimalSeparatorUtf8() {
     return DecimalSeparator().toStdString();
-}
-
-QString Fixed4ToStr(vibrosel::Fixed4 value) {
-    return QString::fromStdString(vibrosel::FormatFixed4(value, DecimalSeparatorUtf8()));
-}
-
-std::optional<vibrosel::Fixed4> StrToFixed4(const QString& text) {
-    return vibrosel::ParseFixed4(text.toStdString(), DecimalSeparatorUtf8());
 }
 
 }  // namespace forms

@@ -1,10 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <string>
-
-#include "fixed4.h"
 
 namespace forms {
 
@@ -12,9 +9,5 @@ namespace forms {
 // locale (LC_ALL, LC_NUMERIC, LANG), a comma under a Russian locale.
 QString DecimalSeparator();
 std::string DecimalSeparatorUtf8();
-
-// Conversions between texts and Fixed4 by the regional separator.
-QString Fixed4ToStr(vibrosel::Fixed4 value);
-std::optional<vibrosel::Fixed4> StrToFixed4(const QString& text);
 
 }  // namespace forms

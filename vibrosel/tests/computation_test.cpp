@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "extended.h"
-#include "isolation.h"
+#include "core/extended.h"
+#include "core/isolation.h"
+#include "tests/support/worked_example.h"
 
 namespace vibrosel {
 namespace {
@@ -47,7 +48,7 @@ struct Case {
 // The window's default texts with some of them replaced.
 std::array<std::string, 6> Defaults(
     std::initializer_list<std::pair<Input, std::string>> changes = {}) {
-    std::array<std::string, 6> t{"25", "150", "120", "32,3", "30", "10"};
+    std::array<std::string, 6> t = vibrosel_test::kWorkedInputs;
     for (const auto& [which, text] : changes)
         t[static_cast<std::size_t>(which)] = text;
     return t;
@@ -57,12 +58,10 @@ const char* const kDivZero = "Floating point division by zero";
 const char* const kInvalid = "Invalid floating point operation";
 
 const Case kCases[] = {
-    // P3 uses the rounded P1 (69.4445, not 69.4444); Zv is the product of the
-    // rounded n and Za (0.0016, not 0.0015); nv follows from Zv = 0.0016.
     {"defaults",
      Defaults(),
      ",",
-     {"61,25", "55,5556", "69,4445", "2,622", "0,5609", "43,91", "0,0028", "0,0016", "5,8009"},
+     {vibrosel_test::kWorkedResults.begin(), vibrosel_test::kWorkedResults.end()},
      "11,4415",
      ""},
     {"f_at_natural_frequency",
@@ -82,6 +81,15 @@ const Case kCases[] = {
      ",",
      {"245", "222,2222", "277,7778", "5,2441", "0,1542", "84,58", "0,0028", "0,0004", "1,4502"},
      "5,7207",
+     ""},
+    // h, the 188.4 of the amplitude, lies one unit in the last place above
+    // the nearest extended value: with the nearest one Za would end in 9.
+    {"amplitude_decided_by_the_high_h",
+     Defaults({{Input::f, "1"}, {Input::a, "566614000000"}}),
+     ",",
+     {"61,25", "55,5556", "69,4445", "0,0874", "1,2002", "-20,02", "4693240767,0358",
+      "5632827568,5964", "22691338678,2027"},
+     "11,4415",
      ""},
     {"f_0",
      Defaults({{Input::f, "0"}}),
@@ -121,25 +129,25 @@ const Case kCases[] = {
      ",",
      {},
      "not stored",
-     "'abc' is not a valid floating point value"},
+     "'\u2068abc\u2069' is not a valid floating point value"},
     {"a_empty",
      Defaults({{Input::a, ""}}),
      ",",
      {"61,25", "55,5556", "69,4445", "2,622", "0,5609", "43,91"},
      "11,4415",
-     "'' is not a valid floating point value"},
+     "'\u2068\u2069' is not a valid floating point value"},
     {"blanks_kept_in_message",
      Defaults({{Input::Y1, " 1 5"}}),
      ",",
      {"61,25"},
      "not stored",
-     "' 1 5' is not a valid floating point value"},
+     "'\u2068 1 5\u2069' is not a valid floating point value"},
     {"full_stop_separator",
      Defaults(),
      ".",
      {"61.25", "55.5556", "69.4445"},
      "not stored",
-     "'32,3' is not a valid floating point value"},
+     "'\u206832,3\u2069' is not a valid floating point value"},
     {"full_stop_separator_all_dots",
      Defaults({{Input::Kz, "32.3"}}),
      ".",
@@ -151,7 +159,7 @@ const Case kCases[] = {
      ",",
      {"61,25", "55,5556", "69,4445"},
      "not stored",
-     "'32.3' is not a valid floating point value"},
+     "'\u206832.3\u2069' is not a valid floating point value"},
     // Stores round ties to even: P1 = 10 m Y3 / (2 Y1 + 2 Y3) with Y1 = Y3
     // is 2.5 or 7.5 ten-thousandths here, exactly.
     {"store_tie_down",
@@ -237,29 +245,6 @@ TEST(ComputationReads, RepeatedRunsGiveTheSameResults) {
     ComputeIsolation(a, first, ",");
     ComputeIsolation(b, second, ",");
     EXPECT_EQ(first.texts, second.texts);
-}
-
-struct ConstantBits {
-    const char* name;
-    Extended Constants::*member;
-    std::uint16_t exponent;
-    std::uint64_t significand;
-};
-
-TEST(MethodConstants, AreBitExact) {
-    const ConstantBits table[] = {
-        {"g", &Constants::g, 0x4002, 0x9CCCCCCCCCCCCCCDull},
-        {"k", &Constants::k, 0x3FFC, 0xA2F9836E4E44152Aull},
-        {"p", &Constants::p, 0x4001, 0xC90FDAA22168C235ull},
-        {"d", &Constants::d, 0x4001, 0xC8F5C28F5C28F5C3ull},
-        {"h", &Constants::h, 0x4006, 0xBC66666666666667ull},
-    };
-    const Constants& c = MethodConstants();
-    for (const ConstantBits& row : table) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(ExponentBits(c.*row.member), row.exponent);
-        EXPECT_EQ(SignificandBits(c.*row.member), row.significand);
-    }
 }
 
 TEST(MethodConstants, AreTheNearestValuesExceptTheOneHighH) {

@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "fixed4.h"
+#include "core/fixed4.h"
 
 namespace vibrosel {
 namespace {
