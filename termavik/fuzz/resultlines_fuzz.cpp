@@ -14,6 +14,8 @@
 
 namespace {
 
+using termavik::kResultLineCount;
+
 void Check(bool ok) {
     if (!ok) __builtin_trap();
 }
@@ -62,12 +64,12 @@ void CheckNumber(std::string_view number, double value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     double values[kResultLineCount] = {};
     std::memcpy(values, data, std::min(size, sizeof values));
-    const ThermalResults results{values[0], values[1], values[2], values[3], values[4],
-                                 values[5], values[6], values[7], values[8]};
-    const ResultLines lines = FormResultLines(results);
+    const termavik::ThermalResults results{values[0], values[1], values[2], values[3], values[4],
+                                           values[5], values[6], values[7], values[8]};
+    const termavik::ResultLines lines = termavik::FormResultLines(results);
     Check(lines.size() == kResultLineCount);
     for (int k = 0; k < kResultLineCount; ++k) {
-        const ResultLine& line = lines[k];
+        const termavik::ResultLine& line = lines[k];
         Check(line.x == 10 && line.y == 10 + 20 * k);
         const std::string_view text = line.text;
         Check(text.substr(0, kLabels[k].size()) == kLabels[k]);
