@@ -5,7 +5,7 @@
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/messagebox.h"
-#include "framework/scrollview.h"
+#include "framework/view.h"
 #include "framework/toolkit.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "framework/cmdtarget.h"
 #include "framework/commandline.h"
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 #include <QString>
 #include <QStringList>

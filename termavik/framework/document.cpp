@@ -6,7 +6,7 @@
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
 #include "framework/messagebox.h"
-#include "framework/scrollview.h"
+#include "framework/view.h"
 
 #include <QFile>
 #include <QFileInfo>

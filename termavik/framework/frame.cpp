@@ -4,8 +4,8 @@
 #include "framework/commandids.h"
 #include "framework/controlbars.h"
 #include "framework/document.h"
-#include "framework/resources.h"
-#include "framework/scrollview.h"
+#include "framework/resourcetable.h"
+#include "framework/view.h"
 
 #include <QAction>
 #include <QCloseEvent>

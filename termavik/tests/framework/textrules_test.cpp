@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/dataexchange.h"
+#include "framework/textrules.h"
 
 namespace {
 

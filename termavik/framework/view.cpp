@@ -1,8 +1,9 @@
-#include "framework/scrollview.h"
+#include "framework/view.h"
 
 #include "framework/application.h"
 #include "framework/dc.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 #include "framework/messagebox.h"
 
 #include <QFile>

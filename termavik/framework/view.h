@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createstruct.h"
 #include "framework/doctemplate.h"
-#include "framework/frame.h"
 
 #include <QAbstractScrollArea>
 #include <QRect>
@@ -10,6 +10,7 @@
 
 class CDC;
 class CDocument;
+class CFrameWnd;
 class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
