@@ -4,9 +4,8 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-#include "framework/messagebox.h"
-#include "framework/view.h"
 #include "framework/toolkit.h"
+#include "framework/view.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -15,22 +14,14 @@
 #include <QPrinterInfo>
 #include <QSettings>
 
-namespace {
-CWinApp* g_app = nullptr;
-}
-
-CWinApp* AfxGetApp() {
-    return g_app;
-}
-
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
-    g_app = this;
+    AfxRegisterApp(this);
     OnCommand(ids::kAppExit, [this] { OnAppExit(); });
 }
 
 CWinApp::~CWinApp() {
     m_docTemplate.reset();
-    if (g_app == this) g_app = nullptr;
+    if (AfxGetAppContext() == this) AfxRegisterApp(nullptr);
 }
 
 bool CWinApp::InitInstance() {
@@ -64,12 +55,10 @@ void CWinApp::SetRegistryKey(const QString& key) {
     QApplication::setApplicationName(m_pszAppName);
 }
 
-// The standard settings are the recent-file list (kept at its length, here
-// none) and the number of pages the print preview shows.
+// The standard settings are the recent-file list, kept at its length (here
+// none).
 void CWinApp::LoadStdProfileSettings(int maxRecentFiles) {
     m_nMaxRecentFiles = maxRecentFiles;
-    if (auto settings = Settings())
-        m_nNumPreviewPages = settings->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
 }
 
 std::unique_ptr<QSettings> CWinApp::Settings() const {
@@ -104,23 +93,20 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
 }
 
 bool CWinApp::PrintFile(const CCommandLineInfo& info) {
-    const QString appName = m_pszAppName;
     if (info.m_strFileName.isEmpty()) {
-        ShowMessageBox(nullptr, QMessageBox::Warning, appName,
-                       QStringLiteral("No file to print was given."));
+        AfxMessageBox(QStringLiteral("No file to print was given."), QMessageBox::Warning);
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printerFactory &&
         !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinterName)) {
-        ShowMessageBox(
-            nullptr, QMessageBox::Warning, appName,
-            QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName));
+        AfxMessageBox(
+            QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName),
+            QMessageBox::Warning);
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !m_printerFactory &&
         QPrinterInfo::defaultPrinter().isNull()) {
-        ShowMessageBox(nullptr, QMessageBox::Warning, appName,
-                       QStringLiteral("No default printer is set up."));
+        AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
     if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
@@ -135,6 +121,10 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     printInfo.m_bDirect = true;
     printInfo.m_pPrinter = m_printer.get();
     return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
+}
+
+QWidget* CWinApp::BoxParent() const {
+    return m_pMainWnd;
 }
 
 QPrinter& CWinApp::GetPrinter() {

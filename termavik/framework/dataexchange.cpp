@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/afx.h"
 #include "framework/dialog.h"
-#include "framework/messagebox.h"
 #include "framework/textrules.h"
 
 namespace {
@@ -45,6 +45,14 @@ std::string IntegerMessage() {
 }
 std::string RangeMessage(const std::string& low, const std::string& high) {
     return "Enter a value between " + low + " and " + high + ".";
+}
+
+// A dialog's exchange run lives with the exchange, so that the dialog class
+// needs no more of it than its name.
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
 }
 
 CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)

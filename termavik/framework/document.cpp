@@ -1,11 +1,10 @@
 #include "framework/document.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/commandids.h"
 #include "framework/docfile.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
-#include "framework/messagebox.h"
 #include "framework/view.h"
 
 #include <QFile>
@@ -14,15 +13,8 @@
 #include <algorithm>
 
 namespace {
-QWidget* MessageParent() {
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
 void ReportFileError(const QString& what, const QString& path, const QString& reason) {
-    ShowMessageBox(MessageParent(), QMessageBox::Warning,
-                   AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                   QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason));
+    AfxMessageBox(QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason), QMessageBox::Warning);
 }
 }  // namespace
 
@@ -37,7 +29,6 @@ CDocument::~CDocument() {
 }
 
 bool CDocument::OnNewDocument() {
-    DeleteContents();
     m_strPathName.clear();
     SetModifiedFlag(false);
     return true;
@@ -50,7 +41,6 @@ bool CDocument::OnOpenDocument(const QString& path) {
         ReportFileError(QStringLiteral("Cannot open the document"), path, reason);
         return false;
     }
-    DeleteContents();
     CArchive ar(file.get(), CArchive::load);
     Serialize(ar);
     SetModifiedFlag(false);
@@ -84,9 +74,8 @@ bool CDocument::DoFileSave() {
 bool CDocument::DoSave(const QString& path, bool replace) {
     QString name = path;
     if (name.isEmpty() || replace) {
-        CWinApp* app = AfxGetApp();
         name = name.isEmpty() ? m_strTitle : name;
-        if (!app || !app->DoPromptFileName(name, false)) return false;
+        if (!AfxPromptFileName(name, false)) return false;
     }
     if (!OnSaveDocument(name)) return false;
     SetPathName(name);
@@ -107,10 +96,9 @@ void CDocument::SetPathName(const QString& path) {
 
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
-    const auto answer = ShowMessageBox(MessageParent(), QMessageBox::Question,
-                                       AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                                       QStringLiteral("Save changes to %1?").arg(m_strTitle),
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle), QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::No || DoFileSave();
 }
@@ -122,9 +110,4 @@ void CDocument::AddView(CView* view) {
 
 void CDocument::RemoveView(CView* view) {
     std::erase(m_views, view);
-}
-
-void CDocument::UpdateAllViews() {
-    for (CView* view : m_views)
-        view->OnUpdate();
 }

@@ -16,6 +16,9 @@ class CStatusBar;
 class QAction;
 class QMenu;
 
+// A bar's control id, kept on the widget so the frame finds it by id.
+inline constexpr char kControlIdProperty[] = "controlId";
+
 // The main frame: menu, key bindings, icon and title from its resources, the
 // view as its client, bars docked around it, and command routing from every
 // menu item, key and button to the view, the document, the frame and the

@@ -1,10 +1,9 @@
 #include "framework/view.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/dc.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-#include "framework/messagebox.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -154,16 +153,14 @@ bool CView::PrintPages(CPrintInfo& info) {
         QString text = QStringLiteral("The document could not be printed.");
         if (!reason.isEmpty())
             text += QStringLiteral("\n\"%1\": %2").arg(printer->outputFileName(), reason);
-        ShowMessageBox(this, QMessageBox::Warning,
-                       AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(), text);
+        AfxMessageBox(text, QMessageBox::Warning);
     }
     return printed;
 }
 
 bool CView::PrepareJob(CPrintInfo& info) {
-    CWinApp* app = AfxGetApp();
-    if (!app) return false;
-    info.m_pPrinter = &app->GetPrinter();
+    info.m_pPrinter = AfxGetPrinter();
+    if (!info.m_pPrinter) return false;
     return OnPreparePrinting(&info);
 }
 
