@@ -49,19 +49,13 @@ class RecordingDC : public CDC {
     QFont SelectFont(const QFont& f) override { return std::exchange(font_, f); }
     QColor SetTextColor(QColor c) override { return std::exchange(text_, c); }
     QColor SetBkColor(QColor c) override { return std::exchange(bk_, c); }
-    BkMode SetBkMode(BkMode m) override { return std::exchange(mode_, m); }
-    unsigned SetTextAlign(unsigned a) override { return std::exchange(align_, a); }
     QFont GetCurrentFont() const override { return font_; }
     QColor GetTextColor() const override { return text_; }
     QColor GetBkColor() const override { return bk_; }
-    BkMode GetBkMode() const override { return mode_; }
-    unsigned GetTextAlign() const override { return align_; }
 
   private:
     QFont font_;
     QColor text_, bk_;
-    BkMode mode_ = BkMode::Opaque;
-    unsigned align_ = 0;
 };
 
 // The nine lines of the default input, sealed casing.
