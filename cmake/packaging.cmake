@@ -1,0 +1,1 @@
+# What installs the programs and makes their Debian packages.
