@@ -1,11 +1,12 @@
 #pragma once
 
+#include "app/resource.h"
 #include "framework/dialog.h"
 
 // The About box, template 100.
 class CAboutDlg : public CDialog {
   public:
-    enum { IDD = 100 };
+    enum { IDD = IDD_ABOUTBOX };
     CAboutDlg();
 };
 

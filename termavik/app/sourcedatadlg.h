@@ -1,19 +1,20 @@
 #pragma once
 
+#include "app/resource.h"
 #include "core/sourcedata.h"
 #include "framework/dialog.h"
 
 // The dialog "Исходные данные": edits the input record, which is its own data
 // (the twenty public m_ fields). Construction leaves every number 0 and both
 // selections -1; the owner writes the defaults before DoModal.
-class CSourceDataDlg : public CDialog, public SourceData {
+class CSourceDataDlg : public CDialog, public termavik::SourceData {
   public:
-    enum { IDD = 130 };
+    enum { IDD = IDD_SOURCEDATA };
 
     explicit CSourceDataDlg(QWidget* parent = nullptr);
 
-    SourceData& Record() { return *this; }
-    const SourceData& Record() const { return *this; }
+    termavik::SourceData& Record() { return *this; }
+    const termavik::SourceData& Record() const { return *this; }
 
   protected:
     void DoDataExchange(CDataExchange* pDX) override;

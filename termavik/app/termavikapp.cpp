@@ -3,6 +3,7 @@
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
 #include "app/resource.h"
+#include "app/shelltables.h"
 #include "app/termavikdoc.h"
 #include "app/termavikview.h"
 #include "framework/commandids.h"

@@ -40,7 +40,7 @@ CTermavikView::CTermavikView() {
 // being built and not yet shown. Whatever the answer, the view is created.
 bool CTermavikView::PreCreateWindow(CREATESTRUCT& cs) {
     m_bAccepted = 0;
-    m_sourceDlg.Record() = DefaultSourceData();
+    m_sourceDlg.Record() = termavik::DefaultSourceData();
     if (m_sourceDlg.DoModal() == IDOK) m_bAccepted = 1;
     return CScrollView::PreCreateWindow(cs);
 }

@@ -4,6 +4,8 @@
 
 #include "core/resultlines.h"
 
+namespace termavik {
+
 // Writes the nine result lines of the record into a device context. Any
 // context with TextOut(int x, int y, std::string_view utf8) will do, so the
 // computation stays free of window code: the view passes its painting or
@@ -14,3 +16,5 @@ void DrawResults(const SourceData& rec, DeviceContext& dc) {
         dc.TextOut(line.x, line.y, std::string_view(line.text));
     }
 }
+
+}  // namespace termavik

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string_view>
 
+namespace termavik {
 namespace {
 
 // Sign, every integer digit of the largest double, point, six decimals.
@@ -50,3 +51,5 @@ ResultLines FormResultLines(const ThermalResults& results) {
     }
     return lines;
 }
+
+}  // namespace termavik

@@ -5,6 +5,8 @@
 
 #include "core/results.h"
 
+namespace termavik {
+
 inline constexpr int kResultLineCount = 9;
 
 // One line of the results as it is drawn: reference point in logical units and
@@ -23,3 +25,5 @@ std::string FormatFixed6(double value);
 
 // The nine lines of the results, line k at (10, 10 + 20 k).
 ResultLines FormResultLines(const ThermalResults& results);
+
+}  // namespace termavik

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+namespace termavik {
 namespace {
 
 constexpr std::int32_t kPerforated = 1;
@@ -48,3 +49,5 @@ ThermalResults ComputeResults(const SourceData& rec) {
     r.beta = 1 / (r.tm2 + 273);
     return r;
 }
+
+}  // namespace termavik

@@ -2,6 +2,8 @@
 
 #include "core/sourcedata.h"
 
+namespace termavik {
+
 // The nine results, in the order of the lines that show them.
 struct ThermalResults {
     double Skc;      // outer surface of the casing (less the openings when sealed)
@@ -18,3 +20,5 @@ struct ThermalResults {
 // A pure function of the record. Checks nothing: a zero board area or
 // tc = -273 gives an infinity or a not-a-number, which is shown as a value.
 ThermalResults ComputeResults(const SourceData& rec);
+
+}  // namespace termavik

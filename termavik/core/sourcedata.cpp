@@ -1,5 +1,7 @@
 #include "core/sourcedata.h"
 
+namespace termavik {
+
 SourceData DefaultSourceData() {
     SourceData d;
     d.m_b = 0.2;
@@ -24,3 +26,5 @@ SourceData DefaultSourceData() {
     d.m_tdop = 50;
     return d;
 }
+
+}  // namespace termavik

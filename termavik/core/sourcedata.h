@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace termavik {
+
 // The figures of one unit as the user enters them in the input dialog. The
 // dialog class carries this record as its data; the computation only reads it.
 struct SourceData {
@@ -31,3 +33,5 @@ struct SourceData {
 
 // The figures the user starts from: the view writes them before the dialog opens.
 SourceData DefaultSourceData();
+
+}  // namespace termavik

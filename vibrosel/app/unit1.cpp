@@ -1,5 +1,6 @@
 #include "unit1.h"
 
+#include <suite/version.h>
 #include <span>
 
 #include "boxes.h"
@@ -39,8 +40,7 @@ struct EditRow {
     const char* accessibleName;  // the caption beside it
 };
 
-// Input side. The default texts are written with a comma whatever the
-// locale: they are the form's stored texts.
+// Input side.
 const LabelRow kInputLabels[] = {
     {&TForm1::Label1,
      "Label1",
@@ -62,10 +62,11 @@ const LabelRow kInputLabels[] = {
     {&TForm1::Label5, "Label5", {223, 281, 15, 15}, "Гц", nullptr},
 };
 
-// In Tab order: the first of them takes the focus.
+// In Tab order: the first of them takes the focus. The default texts are
+// written here with a full stop and shown as Regional() gives them.
 const EditRow kEdits[] = {
     {&TForm1::Edit1, "Edit1", {94, 80, 43, 25}, "25", &kBold15, "Масса блока"},
-    {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32,3", nullptr, "Kz"},
+    {&TForm1::Edit6, "Edit6", {95, 116, 42, 23}, "32.3", nullptr, "Kz"},
     {&TForm1::Edit7, "Edit7", {96, 158, 41, 23}, "150", nullptr, "Y1=Y2"},
     {&TForm1::Edit8, "Edit8", {95, 189, 42, 23}, "120", nullptr, "Y3=Y4"},
     {&TForm1::Edit9, "Edit9", {115, 250, 33, 23}, "30", nullptr, "от"},
@@ -105,6 +106,13 @@ const LabelRow kResultLabels[] = {
     {&TForm1::Label41, "Label41", {384, 369, 23, 15}, "nв =", nullptr},
     {&TForm1::Label42, "Label42", {413, 369, 6, 15}, "0", nullptr, "nв"},
 };
+
+// A figure written in the code with a full stop, as the user reads and types
+// it: with the regional decimal separator, so that the defaults read back as
+// the same figures in every locale.
+QString Regional(const char* figure) {
+    return QString::fromUtf8(figure).replace('.', forms::DecimalSeparator());
+}
 
 // Where each result goes, and its suffix: " H" with a Latin H, " м" with a
 // Cyrillic em.
@@ -212,7 +220,7 @@ void TForm1::CreateControls() {
     }
     TEdit* previous = nullptr;
     for (const EditRow& row : kEdits) {
-        TEdit* edit = AddEdit(row.name, row.bounds, QString::fromUtf8(row.text));
+        TEdit* edit = AddEdit(row.name, row.bounds, Regional(row.text));
         if (row.font) forms::ApplyFont(*edit, *row.font);
         edit->setAccessibleName(QString::fromUtf8(row.accessibleName));
         if (previous) setTabOrder(previous, edit);
@@ -225,15 +233,35 @@ void TForm1::CreateControls() {
 void TForm1::CreateMenu() {
     SetMainMenu("MainMenu1");
     N1 = Menu().AddSubmenu("N1", "Действие");
-    N2 = Menu().AddItem(N1, "N2", "Расчет");
+    // Keys that no edit box takes as typing: F9, and Ctrl with either Enter.
+    N2 = Menu().AddItem(N1, "N2", "Расчет",
+                        {Qt::Key_F9, Qt::CTRL | Qt::Key_Return, Qt::CTRL | Qt::Key_Enter});
     N3 = Menu().AddItem(N1, "N3", "Инфо");
     N4 = Menu().AddCommand("N4", "Выход");
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
 }
 
 void TForm1::N2Click() {
     Button2Click();
+}
+
+// What the program is for, in a few lines: what it computes from what, in
+// which units, the decimal separator it reads, and its version.
+void TForm1::N3Click() {
+    forms::ShowMessage(
+        QString::fromUtf8(
+            "Выбор амортизаторов для виброизоляции блока на четырёх амортизаторах.\n"
+            "Исходные данные: масса блока (кг), жёсткость амортизатора Kz (кН/м), "
+            "расстояния Y1=Y2 и Y3=Y4 от центра масс (мм), нижняя частота вибрации «от» (Гц), "
+            "виброускорение (в единицах g); верхняя частота «до» в расчёт не входит.\n"
+            "Результаты: нагрузка на амортизатор Pa и реакции амортизаторов (Н), частотная "
+            "расстройка v и коэффициент передачи n (безразмерные), эффективность виброизоляции "
+            "Э (%), амплитуды Za и Zв (м), вибрационная перегрузка nв (в единицах g).\n"
+            "Числа вводятся с десятичным разделителем «%1» (например, %2).\n"
+            "Версия %3")
+            .arg(forms::DecimalSeparator(), Regional("32.3"), QString::fromUtf8(SUITE_VERSION)));
 }
 
 void TForm1::N4Click() {

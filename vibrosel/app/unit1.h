@@ -24,6 +24,7 @@ class TForm1 : public forms::TForm {
 
   public slots:
     void N2Click();
+    void N3Click();
     void N4Click();
     void Button2Click();
 

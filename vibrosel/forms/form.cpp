@@ -5,7 +5,10 @@
 #include <QFont>
 #include <QLayout>
 #include <QProxyStyle>
+#include <QScreen>
+#include <QShowEvent>
 #include <QStyleFactory>
+#include <algorithm>
 
 namespace forms {
 
@@ -16,8 +19,11 @@ QMenu* TMainMenu::AddSubmenu(const QString& name, const QString& caption) {
     return menu;
 }
 
-QAction* TMainMenu::AddItem(QMenu* menu, const QString& name, const QString& caption) {
-    return Named(menu->addAction(caption), name);
+QAction* TMainMenu::AddItem(QMenu* menu, const QString& name, const QString& caption,
+                            const QList<QKeySequence>& shortcuts) {
+    QAction* action = Named(menu->addAction(caption), name);
+    action->setShortcuts(shortcuts);
+    return action;
 }
 
 QAction* TMainMenu::AddCommand(const QString& name, const QString& caption) {
@@ -39,15 +45,44 @@ TForm::TForm(const QString& name) : client_(new QWidget(this)) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+QPalette ClassicPalette(const QColor& background) {
+    const QColor black(0, 0, 0), white(255, 255, 255), gray(128, 128, 128);
+    // Window text, button face, light and dark edges, mid tone, edit text,
+    // bright text, edit base, window background.
+    QPalette palette(black, background, white, gray, QColor(160, 160, 160), black, white, white,
+                     background);
+    palette.setColor(QPalette::ButtonText, black);
+    palette.setColor(QPalette::Midlight, QColor(223, 223, 223));
+    palette.setColor(QPalette::Shadow, black);
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 128));
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::PlaceholderText, gray);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, black);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, gray);
+    return palette;
+}
+
+QPoint FitWithin(const QRect& outer, const QRect& available) {
+    auto fit = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {fit(outer.left(), outer.width(), available.left(), available.width()),
+            fit(outer.top(), outer.height(), available.top(), available.height())};
+}
+
+void TForm::SetPosition(int left, int top) {
+    position_ = QPoint(left, top);
+    move(position_);
+}
+
 void TForm::SetClientSize(int width, int height) {
     client_->setFixedSize(width, height);
 }
 
 void TForm::SetColor(const QColor& color) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Button, color);
-    setPalette(palette);
+    setPalette(ClassicPalette(color));
     setAutoFillBackground(true);
 }
 
@@ -80,6 +115,24 @@ int TForm::Run() {
     QApplication::setQuitOnLastWindowClosed(false);
     show();
     return QApplication::exec();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    // Placed once, when first shown: its size and frame are known by then, and
+    // the platform window is not yet mapped, so it appears in its place.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm::PlaceOnScreen() {
+    QScreen* screen = QGuiApplication::screenAt(position_);
+    if (!screen) screen = this->screen();
+    if (!screen) return;
+    QRect outer(position_, frameGeometry().size());
+    move(FitWithin(outer, screen->availableGeometry()));
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

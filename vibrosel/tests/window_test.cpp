@@ -2,17 +2,28 @@
 // commands triggered, notice and error boxes read and closed as they appear.
 #include <gtest/gtest.h>
 
+#include <suite/version.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "boxes.h"
 #include "form.h"
 #include "regional.h"
 #include "unit1.h"
+
+// Readable failure messages for the Qt values compared below.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+void PrintTo(const QColor& colour, std::ostream* os) {
+    *os << colour.name().toStdString();
+}
 
 namespace {
 
@@ -80,19 +91,79 @@ class Window : public testing::Test {
     TForm1 form;
 };
 
-const QStringList kDefaultResults = {"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609",
-                                     "43,91 %", "0,0028 м",  "0,0016 м",  "5,8009"};
+// Texts given as a comma locale writes them, with the process locale's
+// separator instead.
+QStringList Local(QStringList commaTexts) {
+    for (QString& text : commaTexts)
+        text.replace(',', forms::DecimalSeparator());
+    return commaTexts;
+}
+
+const QStringList kDefaultResults = Local({"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609",
+                                           "43,91 %", "0,0028 м", "0,0016 м", "5,8009"});
 const QStringList kZeros(9, "0");
 
+// What a user sees in each kind of locale: the default texts and the results
+// of "Расчет" on them in the locale's own separator, and a figure typed with
+// the other separator rejected after the results that do not need it.
+struct LocaleCase {
+    const char* separator;
+    const char* kz;
+    QStringList results;
+    const char* foreignKz;
+    const char* message;
+    QStringList written;
+};
+
+const LocaleCase kLocales[] = {
+    {",",
+     "32,3",
+     {"61,25 H", "55,5556 H", "69,4445 H", "2,622", "0,5609", "43,91 %", "0,0028 м", "0,0016 м",
+      "5,8009"},
+     "32.3",
+     "'32.3' is not a valid floating point value.",
+     {"61,25 H", "55,5556 H", "69,4445 H"}},
+    {".",
+     "32.3",
+     {"61.25 H", "55.5556 H", "69.4445 H", "2.622", "0.5609", "43.91 %", "0.0028 м", "0.0016 м",
+      "5.8009"},
+     "32,3",
+     "'32,3' is not a valid floating point value.",
+     {"61.25 H", "55.5556 H", "69.4445 H"}},
+};
+
+const LocaleCase* CurrentLocale() {
+    for (const LocaleCase& c : kLocales)
+        if (forms::DecimalSeparator() == c.separator) return &c;
+    return nullptr;
+}
+
 TEST_F(Window, StartsWithTheDefaultTextsAndZeroResults) {
-    EXPECT_EQ(forms::DecimalSeparator(), ",");
+    const LocaleCase* locale = CurrentLocale();
+    ASSERT_NE(locale, nullptr) << "run under C or ru_RU.UTF-8";
     EXPECT_EQ(Results(), kZeros);
     const std::pair<const char*, const char*> edits[] = {
-        {"Edit1", "25"}, {"Edit6", "32,3"}, {"Edit7", "150"}, {"Edit8", "120"},
-        {"Edit9", "30"}, {"Edit11", "10"},  {"Edit2", "400"}};
+        {"Edit1", "25"}, {"Edit6", locale->kz}, {"Edit7", "150"}, {"Edit8", "120"},
+        {"Edit9", "30"}, {"Edit11", "10"},      {"Edit2", "400"}};
     for (auto [name, text] : edits)
         EXPECT_EQ(Edit(name)->text(), QString::fromUtf8(text));
     EXPECT_EQ(form.windowTitle(), "Vibroizolation");
+}
+
+TEST_F(Window, DefaultsCalculateInEveryLocaleAndTypedTextIsReadAsBefore) {
+    const LocaleCase* locale = CurrentLocale();
+    ASSERT_NE(locale, nullptr) << "run under C or ru_RU.UTF-8";
+    EXPECT_FALSE(Trigger("N2").shown);
+    EXPECT_EQ(Results(), locale->results);
+
+    for (int i = 0; i < 9; ++i)
+        Label(kResultNames[i])->SetCaption("0");
+    Edit("Edit6")->setText(locale->foreignKz);
+    BoxSeen box = Trigger("N2");
+    ASSERT_TRUE(box.shown);
+    EXPECT_EQ(box.icon, QMessageBox::Critical);
+    EXPECT_EQ(box.text, locale->message);
+    EXPECT_EQ(Results(), locale->written + kZeros.mid(locale->written.size()));
 }
 
 TEST_F(Window, CalculationWritesEveryResultAndRepeatsIdentically) {
@@ -167,20 +238,8 @@ const FailureCase kFailures[] = {
      "'abc' is not a valid floating point value.",
      {},
      "25"},
-    {"f_zero",
-     "Edit9",
-     "0",
-     QMessageBox::Critical,
-     "Floating point division by zero.",
-     {"61,25 H", "55,5556 H", "69,4445 H", "0", "1", "0 %"},
-     "30"},
-    {"Kz_full_stop",
-     "Edit6",
-     "32.3",
-     QMessageBox::Critical,
-     "'32.3' is not a valid floating point value.",
-     {"61,25 H", "55,5556 H", "69,4445 H"},
-     "32,3"},
+    {"f_zero", "Edit9", "0", QMessageBox::Critical, "Floating point division by zero.",
+     Local({"61,25 H", "55,5556 H", "69,4445 H", "0", "1", "0 %"}), "30"},
     {"a_empty", "Edit11", "", QMessageBox::Critical, "'' is not a valid floating point value.",
      kDefaultResults.mid(0, 6), "10"},
 };
@@ -190,7 +249,6 @@ INSTANTIATE_TEST_SUITE_P(Boxes, WindowFailure, testing::ValuesIn(kFailures),
 
 TEST_F(Window, ControlsKeepTheirFormNamesAndPlaces) {
     EXPECT_EQ(form.objectName(), "Form1");
-    EXPECT_EQ(form.pos(), QPoint(191, 107));
     QWidget* client = form.Client();
     EXPECT_EQ(client->size(), QSize(606, 407));
     auto* bar = form.findChild<QMenuBar*>("MainMenu1");
@@ -267,8 +325,8 @@ TEST_F(Window, TypedFiguresAreReadWhenCalculating) {
     mass->clear();
     QTest::keyClicks(mass, "100");
     EXPECT_FALSE(Trigger("N2").shown);
-    EXPECT_EQ(Results(), QStringList({"245 H", "222,2222 H", "277,7778 H", "5,2441", "0,1542",
-                                      "84,58 %", "0,0028 м", "0,0004 м", "1,4502"}));
+    EXPECT_EQ(Results(), Local({"245 H", "222,2222 H", "277,7778 H", "5,2441", "0,1542", "84,58 %",
+                                "0,0028 м", "0,0004 м", "1,4502"}));
 }
 
 TEST_F(Window, AssistiveToolsSeeCaptionsAndSymbols) {
@@ -285,8 +343,6 @@ TEST_F(Window, AssistiveToolsSeeCaptionsAndSymbols) {
 }
 
 TEST_F(Window, ExitClosesTheWindow) {
-    EXPECT_FALSE(Trigger("N3").shown);  // "Инфо" does nothing
-    EXPECT_TRUE(form.isVisible());
     Trigger("N4");
     EXPECT_FALSE(form.isVisible());
 }
@@ -316,18 +372,152 @@ TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopAndCapitalised) {
     EXPECT_EQ(forms::ProgramTitle("a.b.c"), "A");
 }
 
-// Run with a full stop as the regional separator (C or English locales).
-TEST_F(Window, FullStopLocaleReadsAndWritesFullStops) {
-    ASSERT_EQ(forms::DecimalSeparator(), ".");
-    EXPECT_EQ(Edit("Edit6")->text(), "32,3");  // the stored default, whatever the locale
-    BoxSeen box = Trigger("N2");
+TEST_F(Window, InfoTellsWhatIsComputedInWhichUnitsAndSeparatorAndTheVersion) {
+    BoxSeen box = Trigger("N3");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.text, "'32,3' is not a valid floating point value.");
-    EXPECT_EQ(Results(),
-              QStringList({"61.25 H", "55.5556 H", "69.4445 H", "0", "0", "0", "0", "0", "0"}));
-    Edit("Edit6")->setText("32.3");
-    EXPECT_FALSE(Trigger("N2").shown);
-    EXPECT_EQ(Results().mid(3, 3), QStringList({"2.622", "0.5609", "43.91 %"}));
+    EXPECT_EQ(box.title, "Vibrosel_window_test");  // captioned like the other boxes
+    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(box.labelsMeanwhile, kZeros);
+    const QStringList lines = box.text.split('\n');
+    EXPECT_GE(lines.size(), 3);
+    EXPECT_LE(lines.size(), 8);
+    const QString separator = "«" + forms::DecimalSeparator() + "»";
+    for (QString part : {QString("амортизатор"), QString("(кг)"), QString("(мм)"), QString("(Гц)"),
+                         QString("(Н)"), QString("(%)"), QString("(м)"), separator})
+        EXPECT_TRUE(box.text.contains(part)) << part.toStdString();
+    EXPECT_TRUE(lines.last().endsWith(SUITE_VERSION)) << lines.last().toStdString();
+    EXPECT_EQ(Results(), kZeros);
+    EXPECT_TRUE(form.isVisible());
+}
+
+// Keys that run "Расчет" from an edit box without typing into it. The menu
+// shows the first; the item's text stays as it is.
+TEST_F(Window, CalculationKeysWorkFromAnEditBoxWithoutTypingIntoIt) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QAction* calculate = form.findChild<QAction*>("N2");
+    EXPECT_EQ(calculate->text(), "Расчет");
+    EXPECT_EQ(calculate->shortcut(), QKeySequence(Qt::Key_F9));
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"F9", Qt::Key_F9, Qt::NoModifier},
+                {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier},
+                {"Ctrl+keypad Enter", Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        for (const char* name : kResultNames)
+            Label(name)->SetCaption("0");
+        forms::TEdit* edit = Edit("Edit7");
+        edit->setFocus();
+        QTest::keyClick(edit, k.key, k.modifiers);
+        EXPECT_EQ(Results(), kDefaultResults) << k.name;
+        EXPECT_EQ(edit->text(), "150") << k.name;
+    }
+}
+
+// WCAG contrast ratio of two colours, 1 to 21; 4.5 is enough for small text.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QPalette DarkPalette() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(35, 35, 35));
+    dark.setColor(QPalette::AlternateBase, QColor(53, 53, 53));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(53, 53, 53));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::black);
+    return dark;
+}
+
+// Under the desktop's default palette and under a dark one, every text of
+// the window is dark on the silver background, and every edit box shows the
+// same pair of text and base colours.
+TEST(WindowColours, ReadableWhateverTheDesktopPalette) {
+    const QPalette original = QApplication::palette();
+    const struct {
+        const char* name;
+        QPalette palette;
+    } themes[] = {{"default", original}, {"dark", DarkPalette()}};
+    std::optional<std::pair<QColor, QColor>> editPair;
+    for (const auto& theme : themes) {
+        SCOPED_TRACE(theme.name);
+        QApplication::setPalette(theme.palette);
+        TForm1 form;
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const QColor background = form.palette().color(QPalette::Window);
+        EXPECT_EQ(background, QColor(192, 192, 192));
+        for (QLabel* label : form.findChildren<QLabel*>()) {
+            const QPalette& p = label->palette();
+            EXPECT_EQ(p.color(label->backgroundRole()), background)
+                << label->objectName().toStdString();
+            EXPECT_GE(Contrast(p.color(label->foregroundRole()), background), 4.5)
+                << label->objectName().toStdString();
+        }
+        auto* bar = form.findChild<QMenuBar*>("MainMenu1");
+        EXPECT_GE(Contrast(bar->palette().color(bar->foregroundRole()),
+                           bar->palette().color(bar->backgroundRole())),
+                  4.5);
+        for (forms::TEdit* edit : form.findChildren<forms::TEdit*>()) {
+            const QPalette& p = edit->palette();
+            std::pair<QColor, QColor> pair{p.color(QPalette::Text), p.color(QPalette::Base)};
+            EXPECT_GE(Contrast(pair.first, pair.second), 4.5) << edit->objectName().toStdString();
+            if (!editPair) editPair = pair;
+            EXPECT_EQ(pair, *editPair) << edit->objectName().toStdString();
+        }
+    }
+    QApplication::setPalette(original);
+}
+
+// On the 1280 x 1024 screen the window stands at its stated place; at twice
+// the scale the screen is 640 x 512 and the window is moved just enough to lie
+// within it, against its right and bottom edges.
+TEST_F(Window, LiesOnTheScreenAtItsStatedPlaceWhereItFits) {
+    const QRect available = form.screen()->availableGeometry();
+    const QRect outer = form.frameGeometry();
+    EXPECT_TRUE(available.contains(outer)) << available.width() << "x" << available.height();
+    if (available.size() == QSize(1280, 1024)) {
+        EXPECT_EQ(outer.topLeft(), QPoint(191, 107));
+    } else if (available.size() == QSize(640, 512)) {
+        EXPECT_EQ(outer.right(), available.right());
+        EXPECT_EQ(outer.bottom(), available.bottom());
+    } else {
+        ADD_FAILURE() << "run on the 1280 x 1024 screen, at scale 1 or 2";
+    }
+}
+
+TEST(FitWithin, KeepsAWindowThatFitsAndMovesOneThatDoesNotJustEnough) {
+    const QRect screen(0, 0, 640, 512);
+    const QRect belowPanel(0, 30, 1280, 994);  // a panel across the top
+    const struct {
+        const char* name;
+        QRect outer, available;
+        QPoint expected;
+    } cases[] = {
+        {"fits", {191, 107, 300, 200}, screen, {191, 107}},
+        {"touches the edges", {340, 312, 300, 200}, screen, {340, 312}},
+        {"off the right", {191, 107, 610, 200}, screen, {30, 107}},
+        {"off the bottom", {191, 107, 300, 431}, screen, {191, 81}},
+        {"off both", {191, 107, 610, 431}, screen, {30, 81}},
+        {"above the area", {191, 10, 300, 200}, belowPanel, {191, 30}},
+        {"left of the screen", {-50, 107, 300, 200}, screen, {0, 107}},
+        {"larger than the area", {191, 107, 700, 600}, screen, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(forms::FitWithin(c.outer, c.available), c.expected) << c.name;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/drawresults.h"
 
+namespace termavik {
 namespace {
 
 // The work of one repaint: the nine results and their lines. Target: < 2 us.
@@ -48,3 +49,4 @@ BENCHMARK_CAPTURE(BM_ComputeAndFormat, huge_value, Huge());
 BENCHMARK(BM_DrawResults);
 
 }  // namespace
+}  // namespace termavik

@@ -8,6 +8,7 @@
 
 #include "core/drawresults.h"
 
+namespace termavik {
 namespace {
 
 // A device context that keeps what is written to it.
@@ -190,3 +191,4 @@ TEST(ComputeResultsTest, LowestBoardCountWrapsInsteadOfOverflowing) {
 }
 
 }  // namespace
+}  // namespace termavik

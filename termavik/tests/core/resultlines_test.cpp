@@ -9,6 +9,7 @@
 
 #include "core/resultlines.h"
 
+namespace termavik {
 namespace {
 
 // As the application object does: the C library takes its locale from the
@@ -75,3 +76,4 @@ TEST(FormResultLinesTest, LabelsPositionsAndValuesInOrder) {
 }
 
 }  // namespace
+}  // namespace termavik

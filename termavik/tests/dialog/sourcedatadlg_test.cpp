@@ -4,12 +4,16 @@
 #include <QAccessible>
 #include <QPushButton>
 
+#include "app/resource.h"
 #include "app/sourcedatadlg.h"
 #include "framework/dataexchange.h"
 #include "framework/dialogunits.h"
 #include "modal.h"
 
 namespace {
+
+using termavik::DefaultSourceData;
+using termavik::SourceData;
 
 QAbstractButton* Button(QDialog& w, int id) {
     return w.findChild<QAbstractButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
@@ -35,7 +39,7 @@ TEST(SourceDataDlgConstruction, NumbersZeroSelectionsNone) {
 
 TEST_F(SourceDataDlgTest, EnterAtOnceAcceptsTheDefaults) {
     const int result = RunModal(dlg, [](QDialog& w) {
-        EXPECT_EQ(w.focusWidget(), Button(w, 1));
+        EXPECT_EQ(w.focusWidget(), Button(w, IDOK));
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), "");
     });
     EXPECT_EQ(result, 1);
@@ -44,18 +48,32 @@ TEST_F(SourceDataDlgTest, EnterAtOnceAcceptsTheDefaults) {
 
 TEST_F(SourceDataDlgTest, LoadsTheDefaultsAsTexts) {
     const std::pair<int, const char*> texts[] = {
-        {1021, "0.2"},  {1007, "0.2"},  {1009, "0.2"},  {1008, "0.2"},   {1014, "5"},
-        {1015, "120"},  {1010, "0.1"},  {1011, "0.2"},  {1012, "0.002"}, {1022, "0.002"},
-        {1018, "0.01"}, {1019, "0.01"}, {1020, "0.05"}, {1025, "10"},    {1016, "0.1"},
-        {1026, "9.8"},  {1023, "20"},   {1024, "50"},
+        {IDC_B, "0.2"},
+        {IDC_CASE_LX, "0.2"},
+        {IDC_CASE_LY, "0.2"},
+        {IDC_CASE_LZ, "0.2"},
+        {IDC_NBOARDS, "5"},
+        {IDC_P, "120"},
+        {IDC_BOARD_LX, "0.1"},
+        {IDC_BOARD_LY, "0.2"},
+        {IDC_BOARD_THICKNESS, "0.002"},
+        {IDC_CASE_THICKNESS, "0.002"},
+        {IDC_VG1, "0.01"},
+        {IDC_VG2, "0.01"},
+        {IDC_VGN, "0.05"},
+        {IDC_B0, "10"},
+        {IDC_HOLES_AREA, "0.1"},
+        {IDC_G, "9.8"},
+        {IDC_TC, "20"},
+        {IDC_TDOP, "50"},
     };
     RunModal(dlg, [&](QDialog& w) {
         for (const auto& [id, text] : texts)
             EXPECT_EQ(Edit(w, id)->text(), text) << id;
-        EXPECT_TRUE(Button(w, 1003)->isChecked());
-        EXPECT_FALSE(Button(w, 1004)->isChecked());
-        EXPECT_TRUE(Button(w, 1005)->isChecked());
-        EXPECT_FALSE(Button(w, 1006)->isChecked());
+        EXPECT_TRUE(Button(w, IDC_LAYOUT_CHASSIS)->isChecked());
+        EXPECT_FALSE(Button(w, IDC_LAYOUT_BOARDS)->isChecked());
+        EXPECT_TRUE(Button(w, IDC_CASE_SEALED)->isChecked());
+        EXPECT_FALSE(Button(w, IDC_CASE_PERFORATED)->isChecked());
         QTest::keyClick(&w, Qt::Key_Escape);
     });
 }
@@ -73,12 +91,12 @@ TEST_P(SourceDataDlgFailTest, ReportsFocusesAndSelectsTheField) {
     const int result = RunModal(dlg, [&](QDialog& w) {
         Edit(w, c.id)->clear();
         QTest::keyClicks(Edit(w, c.id), QString::fromUtf8(c.text));  // anything may be typed
-        Button(w, 1)->setFocus();  // away from the edit box, as after a click on it
+        Button(w, IDOK)->setFocus();  // away from the edit box, as after a click on it
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), c.message);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.focusWidget(), Edit(w, c.id));
         EXPECT_EQ(Edit(w, c.id)->selectedText(), QString::fromUtf8(c.text));
-        QTest::mouseClick(Button(w, 2), Qt::LeftButton);
+        QTest::mouseClick(Button(w, IDCANCEL), Qt::LeftButton);
     });
     EXPECT_EQ(result, 2);  // "Отмена" after a failed attempt
 }
@@ -87,37 +105,38 @@ const std::string kSizeRange = RangeMessage("0", "1000000000");
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, SourceDataDlgFailTest,
-    ::testing::Values(FailCase{1021, "", NumberMessage()}, FailCase{1014, "", IntegerMessage()},
-                      FailCase{1007, "1,5", NumberMessage()},
-                      FailCase{1014, "2.5", IntegerMessage()},
-                      FailCase{1014, "0", RangeMessage("1", "1000000000")},
-                      FailCase{1014, "1000000001", RangeMessage("1", "1000000000")},
-                      FailCase{1016, "-0.001", kSizeRange},
-                      FailCase{1025, "1000000000.5", kSizeRange},
-                      FailCase{1026, "1000001", RangeMessage("0", "1000000")},
-                      FailCase{1023, "-274", RangeMessage("-273", "500")},
-                      FailCase{1023, "500.01", RangeMessage("-273", "500")},
-                      FailCase{1024, "1e4", RangeMessage("-273", "1000")},
-                      FailCase{1012, "0.002 mm", NumberMessage()}));
+    ::testing::Values(FailCase{IDC_B, "", NumberMessage()},
+                      FailCase{IDC_NBOARDS, "", IntegerMessage()},
+                      FailCase{IDC_CASE_LX, "1,5", NumberMessage()},
+                      FailCase{IDC_NBOARDS, "2.5", IntegerMessage()},
+                      FailCase{IDC_NBOARDS, "0", RangeMessage("1", "1000000000")},
+                      FailCase{IDC_NBOARDS, "1000000001", RangeMessage("1", "1000000000")},
+                      FailCase{IDC_HOLES_AREA, "-0.001", kSizeRange},
+                      FailCase{IDC_B0, "1000000000.5", kSizeRange},
+                      FailCase{IDC_G, "1000001", RangeMessage("0", "1000000")},
+                      FailCase{IDC_TC, "-274", RangeMessage("-273", "500")},
+                      FailCase{IDC_TC, "500.01", RangeMessage("-273", "500")},
+                      FailCase{IDC_TDOP, "1e4", RangeMessage("-273", "1000")},
+                      FailCase{IDC_BOARD_THICKNESS, "0.002 mm", NumberMessage()}));
 
 TEST_F(SourceDataDlgTest, TheFirstFailingFieldInReadingOrderIsReported) {
     RunModal(dlg, [](QDialog& w) {
-        SetText(w, 1007, "x");  // Lx comes first in the tab order
-        SetText(w, 1021, "y");  // b is read first
+        SetText(w, IDC_CASE_LX, "x");  // Lx comes first in the tab order
+        SetText(w, IDC_B, "y");        // b is read first
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), NumberMessage());
-        EXPECT_EQ(w.focusWidget(), Edit(w, 1021));
-        SetText(w, 1021, "0.3");
+        EXPECT_EQ(w.focusWidget(), Edit(w, IDC_B));
+        SetText(w, IDC_B, "0.3");
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), NumberMessage());
-        EXPECT_EQ(w.focusWidget(), Edit(w, 1007));
+        EXPECT_EQ(w.focusWidget(), Edit(w, IDC_CASE_LX));
         QTest::keyClick(&w, Qt::Key_Escape);
     });
 }
 
 TEST_F(SourceDataDlgTest, FixedFieldIsAcceptedOnTheNextAttempt) {
     const int result = RunModal(dlg, [](QDialog& w) {
-        SetText(w, 1007, "1,5");
+        SetText(w, IDC_CASE_LX, "1,5");
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), NumberMessage());
-        SetText(w, 1007, "\t1.5 ");
+        SetText(w, IDC_CASE_LX, "\t1.5 ");
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), "");
     });
     EXPECT_EQ(result, 1);
@@ -132,17 +151,19 @@ TEST_F(SourceDataDlgTest, TheBoundsThemselvesAreAccepted) {
         const char* tc;
         const char* tdop;
     };
-    const int sizeIds[] = {1021, 1007, 1009, 1008, 1015, 1010, 1011,
-                           1012, 1022, 1018, 1019, 1020, 1025, 1016};
+    const int sizeIds[] = {
+        IDC_B,        IDC_CASE_LX,         IDC_CASE_LY,        IDC_CASE_LZ, IDC_P,   IDC_BOARD_LX,
+        IDC_BOARD_LY, IDC_BOARD_THICKNESS, IDC_CASE_THICKNESS, IDC_VG1,     IDC_VG2, IDC_VGN,
+        IDC_B0,       IDC_HOLES_AREA};
     for (const Bounds& b : {Bounds{"0", "1", "0", "-273", "-273"},
                             Bounds{"1000000000", "1000000000", "1000000", "500", "1000"}}) {
         const int result = RunModal(dlg, [&](QDialog& w) {
             for (int id : sizeIds)
                 SetText(w, id, b.size);
-            SetText(w, 1014, b.boards);
-            SetText(w, 1026, b.g);
-            SetText(w, 1023, b.tc);
-            SetText(w, 1024, b.tdop);
+            SetText(w, IDC_NBOARDS, b.boards);
+            SetText(w, IDC_G, b.g);
+            SetText(w, IDC_TC, b.tc);
+            SetText(w, IDC_TDOP, b.tdop);
             EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), "") << b.size;
         });
         EXPECT_EQ(result, 1);
@@ -156,11 +177,11 @@ TEST_F(SourceDataDlgTest, TheBoundsThemselvesAreAccepted) {
 
 TEST_F(SourceDataDlgTest, RadioGroupsAreSeparateAndReadAsPositions) {
     const int result = RunModal(dlg, [](QDialog& w) {
-        QTest::mouseClick(Button(w, 1006), Qt::LeftButton);
-        EXPECT_FALSE(Button(w, 1005)->isChecked());
-        EXPECT_TRUE(Button(w, 1003)->isChecked());
-        QTest::mouseClick(Button(w, 1004), Qt::LeftButton);
-        EXPECT_TRUE(Button(w, 1006)->isChecked());
+        QTest::mouseClick(Button(w, IDC_CASE_PERFORATED), Qt::LeftButton);
+        EXPECT_FALSE(Button(w, IDC_CASE_SEALED)->isChecked());
+        EXPECT_TRUE(Button(w, IDC_LAYOUT_CHASSIS)->isChecked());
+        QTest::mouseClick(Button(w, IDC_LAYOUT_BOARDS), Qt::LeftButton);
+        EXPECT_TRUE(Button(w, IDC_CASE_PERFORATED)->isChecked());
         EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), "");
     });
     EXPECT_EQ(result, 1);
@@ -168,19 +189,21 @@ TEST_F(SourceDataDlgTest, RadioGroupsAreSeparateAndReadAsPositions) {
     EXPECT_EQ(dlg.m_layout, 1);
 }
 
+// A control's object name is its id as a number, so the expected order is
+// written in numbers: it also holds the named ids to the template's own.
 TEST_F(SourceDataDlgTest, TabOrderIsTemplateOrderAndSkipsTheRadioButtons) {
     const std::vector<QString> expected = {"1",    "2",    "1007", "1008", "1009", "1010", "1011",
                                            "1012", "1014", "1015", "1018", "1019", "1020", "1021",
                                            "1022", "1023", "1024", "1025", "1016", "1026"};
     RunModal(dlg, [&](QDialog& w) {
         std::vector<QString> order;
-        QWidget* f = Button(w, 1);
+        QWidget* f = Button(w, IDOK);
         do {
             order.push_back(f->objectName());
             do
                 f = f->nextInFocusChain();
             while (!(f->focusPolicy() & Qt::TabFocus) || f == &w);
-        } while (f != Button(w, 1) && order.size() < 40);
+        } while (f != Button(w, IDOK) && order.size() < 40);
         EXPECT_EQ(order, expected);
         QTest::keyClick(&w, Qt::Key_Escape);
     });
@@ -210,30 +233,30 @@ QString AccessibleName(QObject* o) {
 
 TEST_F(SourceDataDlgTest, AssistiveToolsSeeTheLabelsAsNames) {
     const std::pair<int, const char*> names[] = {
-        {1021, "b"},
-        {1007, "Lx"},
-        {1009, "Ly"},
-        {1008, "Lz"},
-        {1014, "Кол-во плат"},
-        {1015, "Потребляемая мощность"},
-        {1010, "lx"},
-        {1011, "ly"},
-        {1012, "толщина"},
-        {1022, "Толщина кожуха"},
-        {1018, "Vg1"},
-        {1019, "Vg2"},
-        {1020, "Vgn"},
-        {1025, "Расст-е от кр. пл. до кожуха (b0)"},
-        {1016, "Площадь всех отв-ий в кожухе"},
-        {1026, "Ускор. своб. падения (g)"},
-        {1023, "tc"},
-        {1024, "tдоп"},
-        {1, "Расчет"},
-        {2, "Отмена"},
-        {1003, "на шасси"},
-        {1004, "на параллельных платах"},
-        {1005, "Герметичный"},
-        {1006, "Перфорированный"},
+        {IDC_B, "b"},
+        {IDC_CASE_LX, "Lx"},
+        {IDC_CASE_LY, "Ly"},
+        {IDC_CASE_LZ, "Lz"},
+        {IDC_NBOARDS, "Кол-во плат"},
+        {IDC_P, "Потребляемая мощность"},
+        {IDC_BOARD_LX, "lx"},
+        {IDC_BOARD_LY, "ly"},
+        {IDC_BOARD_THICKNESS, "толщина"},
+        {IDC_CASE_THICKNESS, "Толщина кожуха"},
+        {IDC_VG1, "Vg1"},
+        {IDC_VG2, "Vg2"},
+        {IDC_VGN, "Vgn"},
+        {IDC_B0, "Расст-е от кр. пл. до кожуха (b0)"},
+        {IDC_HOLES_AREA, "Площадь всех отв-ий в кожухе"},
+        {IDC_G, "Ускор. своб. падения (g)"},
+        {IDC_TC, "tc"},
+        {IDC_TDOP, "tдоп"},
+        {IDOK, "Расчет"},
+        {IDCANCEL, "Отмена"},
+        {IDC_LAYOUT_CHASSIS, "на шасси"},
+        {IDC_LAYOUT_BOARDS, "на параллельных платах"},
+        {IDC_CASE_SEALED, "Герметичный"},
+        {IDC_CASE_PERFORATED, "Перфорированный"},
     };
     RunModal(dlg, [&](QDialog& w) {
         EXPECT_EQ(AccessibleName(&w), "Исходные данные");
@@ -241,7 +264,8 @@ TEST_F(SourceDataDlgTest, AssistiveToolsSeeTheLabelsAsNames) {
         for (const auto& [id, name] : names) {
             EXPECT_EQ(AccessibleName(dlg.GetDlgItem(id)), QString::fromUtf8(name)) << id;
         }
-        for (int id : {1003, 1004, 1005, 1006}) {
+        for (int id :
+             {IDC_LAYOUT_CHASSIS, IDC_LAYOUT_BOARDS, IDC_CASE_SEALED, IDC_CASE_PERFORATED}) {
             EXPECT_EQ(QAccessible::queryAccessibleInterface(dlg.GetDlgItem(id))->role(),
                       QAccessible::RadioButton)
                 << id;

@@ -1,7 +1,18 @@
-#include "framework/resources.h"
-#include "app/images.h"
+#include "app/shelltables.h"
+
 #include "app/resource.h"
 #include "framework/commandids.h"
+#include "framework/resources.h"
+
+// The pictures are XPM files, which are C arrays as well: Qt reads an array in
+// memory with its own XPM reader, whereas reading any image file, PNG
+// included, first loads every image-format plug-in, a cost start-up need not
+// pay.
+#include "app/resources/document-16.xpm"
+#include "app/resources/document-32.xpm"
+#include "app/resources/termavik-16.xpm"
+#include "app/resources/termavik-32.xpm"
+#include "app/resources/toolbar.xpm"
 
 namespace {
 
@@ -80,10 +91,10 @@ void LoadTermavikResources(ResourceTable& table) {
     };
     table.menus[IDR_MAINFRAME] = MainMenu();
     table.accelerators[IDR_MAINFRAME] = MainAccelerators();
-    table.toolbars[IDR_MAINFRAME] = {{{}, kToolbarXpm},
+    table.toolbars[IDR_MAINFRAME] = {{{}, toolbar_xpm},
                                      {16, 15},
                                      {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy,
                                       kEditPaste, 0, kFilePrint, 0, kAppAbout}};
-    table.icons[IDR_MAINFRAME] = {{{}, kAppIcon16Xpm}, {{}, kAppIcon32Xpm}};
-    table.icons[IDR_TERMAVTYPE] = {{{}, kDocIcon16Xpm}, {{}, kDocIcon32Xpm}};
+    table.icons[IDR_MAINFRAME] = {{{}, termavik_16_xpm}, {{}, termavik_32_xpm}};
+    table.icons[IDR_TERMAVTYPE] = {{{}, document_16_xpm}, {{}, document_32_xpm}};
 }
