@@ -24,7 +24,7 @@ make_packages() {
   local build=$1 dir=$2
   rm -rf "$dir"
   mkdir -p "$dir"
-  cpack --config "$build/CPackConfig.cmake" -G DEB -B "$dir" >"$dir/cpack.log" 2>&1 ||
+  "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -G DEB -B "$dir" >"$dir/cpack.log" 2>&1 ||
     { cat "$dir/cpack.log" >&2; fail "cpack"; }
   rm -rf "$dir/_CPack_Packages"
   for program in "${programs[@]}"; do package_of "$dir" "$program" >/dev/null; done
