@@ -61,7 +61,9 @@ check_package() {
   local page changelog
   page=$(zcat "$share/man/man1/$program.1.gz") || fail "$program: manual page not gzipped"
   [[ "$page" == ".TH ${program^^} 1 "* ]] || fail "$program: manual page"
-  grep -qx "Exec=$program\( %f\)\?" "$share/applications/$id.desktop" || fail "$program: desktop entry"
+  # The entry starts the program (relcalc's through a shell that keeps its
+  # terminal open until Enter).
+  grep -q "^Exec=.*\b$program\b" "$share/applications/$id.desktop" || fail "$program: desktop entry"
   grep -q "<id>$id</id>" "$share/metainfo/$id.metainfo.xml" || fail "$program: metainfo"
   grep -q "<svg" "$share/icons/hicolor/scalable/apps/$program.svg" || fail "$program: scalable icon"
   local size
