@@ -6,13 +6,16 @@ set(SUITE_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/suite/debian)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The hardening Debian expects of a packaged program. Not under the
-# sanitizers or the fuzzer, whose runtimes do their own checking, and not
-# without optimisation, where fortified functions do not exist.
+# The hardening Debian's own packages get by default (g++ already makes
+# position-independent executables). Binding every symbol at load time
+# (-z now) is left out: it would cost the desktop programs start-up time.
+# Not under the sanitizers or the fuzzer, whose runtimes do their own
+# checking, and not without optimisation, where fortified functions do not
+# exist.
 if(NOT SUITE_SANITIZE AND NOT SUITE_FUZZ AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_definitions(_FORTIFY_SOURCE=2)
   add_compile_options(-fstack-protector-strong)
-  add_link_options(-Wl,-z,relro -Wl,-z,now)
+  add_link_options(-Wl,-z,relro)
 endif()
 
 # Fails when a checker says anything at all: the linters below report hints
