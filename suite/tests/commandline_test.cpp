@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(Suite, EveryProgram, ::testing::ValuesIn(kPrograms),
 struct Refused {
     const char* path;
     std::vector<std::string> args;
-    std::string firstLine;
+    std::string complaint;
 };
 
 TEST(ProgramArguments, RefusesWhatAProgramDoesNotTake) {
@@ -185,9 +185,9 @@ TEST(ProgramArguments, RefusesWhatAProgramDoesNotTake) {
     };
     for (const Refused& c : cases) {
         const Outcome run = RunProgram(c.path, c.args);
-        EXPECT_EQ(run.status, 2) << c.firstLine << "\n" << run.err;
-        EXPECT_EQ(Complaint(run.err), c.firstLine);
-        EXPECT_EQ(run.out, "") << c.firstLine;
+        EXPECT_EQ(run.status, 2) << c.complaint << "\n" << run.err;
+        EXPECT_EQ(Complaint(run.err), c.complaint);
+        EXPECT_EQ(run.out, "") << c.complaint;
     }
 }
 
