@@ -57,8 +57,8 @@ std::string NonFinite(double x) {
 
 std::string ReferenceInt(long long v, int w) {
     std::string digits;
-    auto magnitude = v < 0 ? 0ULL - static_cast<unsigned long long>(v)
-                           : static_cast<unsigned long long>(v);
+    auto magnitude =
+        v < 0 ? 0ULL - static_cast<unsigned long long>(v) : static_cast<unsigned long long>(v);
     do {
         digits.insert(digits.begin(), static_cast<char>('0' + magnitude % 10));
         magnitude /= 10;

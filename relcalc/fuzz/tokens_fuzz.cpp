@@ -19,7 +19,7 @@
 namespace {
 
 class Grammar {
-public:
+  public:
     explicit Grammar(const char* pattern) {
         if (regcomp(&regex_, pattern, REG_EXTENDED | REG_NOSUB) != 0) __builtin_trap();
     }
@@ -33,7 +33,7 @@ public:
                regexec(&regex_, text.c_str(), 0, nullptr, 0) == 0;
     }
 
-private:
+  private:
     regex_t regex_{};
 };
 
