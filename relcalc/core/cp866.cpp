@@ -39,13 +39,19 @@ bool IsValidUtf8(std::string_view text) {
 }
 
 std::string Utf8ToCp866(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+    // Never more bytes than the UTF-8 text: filled in place, cut at the end.
+    std::string out(utf8.size(), '\0');
+    std::size_t size = 0;
     for (std::size_t pos = 0; pos < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            out[size++] = utf8[pos++];
+            continue;
+        }
         const auto c = DecodeUtf8(utf8, pos);
         const auto byte = c ? UnicodeToCp866(*c) : std::nullopt;
-        out += byte ? static_cast<char>(*byte) : '?';
+        out[size++] = byte ? static_cast<char>(*byte) : '?';
     }
+    out.resize(size);
     return out;
 }
 
