@@ -79,7 +79,7 @@ long ForkFloorKiB() {
     return usage.ru_maxrss;
 }
 
-// The runs leave only their report file behind.
+// The one file the runs write.
 std::string ReportPath(const char* dir) {
     return std::string(dir) + "/report.txt";
 }

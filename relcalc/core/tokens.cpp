@@ -35,14 +35,16 @@ std::size_t DigitRun(std::string_view text, std::size_t pos) {
 // after the kept ones stands for.
 constexpr std::size_t kKeptDigits = 800;
 
-// Far beyond the power of ten of any digit a token in memory can hold, so that
-// the sum of the two stays exact however many exponent digits were typed.
+// Exponents are capped far beyond the place of any digit a token in memory
+// can hold: the power of ten still decides as the whole exponent would, and
+// the sum of the two cannot overflow, however many exponent digits there are.
 constexpr long long kExponentCap = 1'000'000'000'000'000LL;
 
-// The power of ten from which every double is reached: 10^309 exceeds the
-// largest double, and below 10^-324 lies less than half the smallest one.
-constexpr long long kAboveLargest = 309;
-constexpr long long kBelowSmallest = -324;
+// With value = 0.digits * 10^power, a power above 309 means at least 10^309,
+// beyond the largest double, and one below -324 less than 10^-325, below half
+// the smallest double: both are decided without converting.
+constexpr long long kMaxPower = 309;
+constexpr long long kMinPower = -324;
 
 // A well-formed unsigned real token reduced to what decides its double: the
 // significant digits (no leading or trailing zeros, cut to kKeptDigits with a
@@ -91,8 +93,8 @@ Decimal Normalise(std::string_view integer, std::string_view fraction, std::stri
 // The double nearest to 0.digits * 10^power, or nothing when that is beyond
 // the largest double; a value too small for a double reads as zero.
 std::optional<double> NearestDouble(const Decimal& decimal) {
-    if (decimal.digits.empty() || decimal.power < kBelowSmallest) return 0.0;
-    if (decimal.power > kAboveLargest) return std::nullopt;
+    if (decimal.digits.empty() || decimal.power < kMinPower) return 0.0;
+    if (decimal.power > kMaxPower) return std::nullopt;
     // A short text now, with the exact power: from_chars rounds it correctly
     // and locale-free.
     std::string text = "0.";
