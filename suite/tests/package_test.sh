@@ -44,8 +44,13 @@ check_package() {
   done
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
-  [[ "$depends" == *"libc6"* ]] || fail "$program: Depends without the shared libraries: $depends"
-  if [[ $program != relcalc ]]; then
+  if [[ $program == relcalc ]]; then
+    # Linked statically for its start-up time: it needs no shared library,
+    # and its package says why to lintian.
+    file -b "$root/usr/bin/$program" | grep -q 'statically linked' || fail "$program: not statically linked"
+    [[ -f $root/usr/share/lintian/overrides/$program ]] || fail "$program: no lintian override for the static link"
+  else
+    [[ "$depends" == *"libc6"* ]] || fail "$program: Depends without the shared libraries: $depends"
     [[ "$depends" == *"fonts-liberation"* ]] || fail "$program: Depends without fonts-liberation"
     [[ "$depends" == *"libqt6widgets6"* ]] || fail "$program: Depends without Qt: $depends"
   fi
