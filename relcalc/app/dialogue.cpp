@@ -13,16 +13,30 @@ namespace {
 
 constexpr int kQuestionRow = 19;
 
-std::string Text(std::string_view utf8) {
-    return Utf8ToCp866(utf8);
-}
+// The dialogue's own texts, stored once in CP866.
+constexpr Cp866Text kAgainQuestion = "ЕЩЕ РАЗ ПРОСМОТРЕТЬ ТЕКСТ? <Y/N> ";
+constexpr Cp866Text kSaveQuestion = "ВЫВЕСТИ НА ДИСК ТЕКСТ? <Y/N> ";
+constexpr Cp866Text kFileNameQuestion = "ВВЕДИТЕ ИМЯ ФАЙЛА =>";
+constexpr Cp866Text kPerformerQuestion = " ВВЕДИТЕ ФАМИЛИЮ, ИНИЦИАЛЫ И НОМЕР ГРУППЫ ПОЛЬЗОВАТЕЛЯ:";
+constexpr Cp866Text kTableHead = " N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР";
+constexpr Cp866Text kGroupCountQuestion =
+    " ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:";
+// The trailing blanks cover what longer earlier questions left on row 20.
+constexpr Cp866Text kGroupCountHint = "       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)                    ";
+constexpr Cp866Text kGroupLoadQuestion = " ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: (0.1-";
+constexpr Cp866Text kCorrectQuestion = "ИСПРАВИТЬ ? (Y/N)=>";
+constexpr Cp866Text kRowQuestion = "НОМЕР ИСПРАВЛЯЕМОГО ЭЛЕМЕНТА (1-11) => ";
+constexpr Cp866Text kCountQuestion = " ВВЕДИТЕ КОЛИЧЕСТВО :";
+constexpr Cp866Text kTsQuestion = " ВВЕДИТЕ  МАКСИМАЛЬНУЮ РАБОЧУЮ ТЕМПЕРАТУРУ ИЗДЕЛИЯ (40-60) =>";
+constexpr Cp866Text kTpQuestion = " ВВЕДИТЕ  ТЕМПЕРАТУРУ ПЕРЕГРЕВА НАГРЕТОЙ ЗОНЫ  (5-35) => ";
+constexpr Cp866Text kTQuestion = " ВВЕДИТЕ  ВРЕМЯ ДЛЯ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ (1-100000)=>";
 
 std::string Blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-std::string RightAligned(const std::string& text, int width) {
-    return Blanks(width - static_cast<int>(text.size())) + text;
+std::string RightAligned(std::string_view text, int width) {
+    return Blanks(width - static_cast<int>(text.size())).append(text);
 }
 
 bool IsYes(std::uint8_t key) {
@@ -53,14 +67,10 @@ void WriteRunningLoad(Console& console, double loadFactor, int y) {
 }
 
 std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r) {
-    const std::string question =
-        Text(" ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:");
-    // The trailing blanks cover what longer earlier questions left on row 20.
-    const std::string hint = Text("       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)                    ");
     for (;;) {
         console.MoveTo(1, kQuestionRow);
-        console.WriteLine(question);
-        console.Write(hint);
+        console.WriteLine(kGroupCountQuestion);
+        console.Write(kGroupCountHint);
         PromptLine(console, catalogue, r, 21);
         const auto n = console.ReadInteger();
         // A group that would take the count beyond 16 bits is refused like a bad token.
@@ -70,8 +80,7 @@ std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r)
 
 double AskGroupLoad(Console& console, const ElementCatalogue& catalogue, int r) {
     const double limit = MaxLoadFactor(r);
-    const std::string question = Text(" ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: (0.1-") +
-                                 FormatFixed(limit, 2, 1) + ")";
+    const std::string question = std::string(kGroupLoadQuestion) + FormatFixed(limit, 2, 1) + ")";
     for (;;) {
         console.MoveTo(1, kQuestionRow);
         console.ClearToEndOfRow();
@@ -83,10 +92,9 @@ double AskGroupLoad(Console& console, const ElementCatalogue& catalogue, int r) 
 }
 
 int AskRowToCorrect(Console& console) {
-    const std::string question = Text("НОМЕР ИСПРАВЛЯЕМОГО ЭЛЕМЕНТА (1-11) => ");
     console.MoveTo(1, 20);
     for (;;) {
-        console.Write(question);
+        console.Write(kRowQuestion);
         const auto n = console.ReadInteger();
         if (n && *n >= 1 && *n <= ElementTypeCount) return *n;
     }
@@ -96,7 +104,7 @@ int AskRowToCorrect(Console& console) {
 // The rest of the line is discarded after a valid number only: after a bad
 // token it answers the next attempt.
 template <typename Read, typename Accept>
-auto AskCondition(Console& console, const std::string& question, Read read, Accept accept) {
+auto AskCondition(Console& console, std::string_view question, Read read, Accept accept) {
     for (;;) {
         console.MoveTo(1, kQuestionRow);
         console.ClearToEndOfRow();
@@ -125,10 +133,10 @@ bool ShowHelp(Console& console) {
         console.MoveTo(1, 2);
         ShowHelpLines(console, 36, 56);
 
-        console.Write(Blanks(20) + Text("ЕЩЕ РАЗ ПРОСМОТРЕТЬ ТЕКСТ? <Y/N> "));
+        console.Write(Blanks(20).append(kAgainQuestion));
         if (IsYes(console.ReadKeyPress())) continue;
         console.WriteLine();
-        console.Write(Blanks(23) + Text("ВЫВЕСТИ НА ДИСК ТЕКСТ? <Y/N> "));
+        console.Write(Blanks(23).append(kSaveQuestion));
         return IsYes(console.ReadKeyPress());
     }
 }
@@ -136,7 +144,7 @@ bool ShowHelp(Console& console) {
 std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName) {
     const std::string location = "SaveHelpText";
     console.WriteLine();
-    console.Write(Blanks(25) + Text("ВВЕДИТЕ ИМЯ ФАЙЛА =>"));
+    console.Write(Blanks(25).append(kFileNameQuestion));
     fileName = console.ReadText(14);
     console.SkipLine();
 
@@ -154,8 +162,7 @@ std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName
 std::string AskPerformer(Console& console) {
     console.ClearScreen();
     console.MoveTo(1, 2);
-    console.WriteLine(
-        RightAligned(Text(" ВВЕДИТЕ ФАМИЛИЮ, ИНИЦИАЛЫ И НОМЕР ГРУППЫ ПОЛЬЗОВАТЕЛЯ:"), 63));
+    console.WriteLine(RightAligned(kPerformerQuestion, 63));
     console.Write(Blanks(25));
     std::string performer = console.ReadText(80);
     console.SkipLine();
@@ -167,7 +174,7 @@ void DrawEntryTable(Console& console, const ElementCatalogue& catalogue) {
     console.ClearScreen();
     console.MoveTo(1, 4);
     console.WriteLine(rule);
-    console.WriteLine(Text(" N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР"));
+    console.WriteLine(kTableHead);
     console.WriteLine(rule);
     for (int r = 1; r <= ElementTypeCount; ++r) {
         // Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on " " + string.
@@ -220,7 +227,7 @@ void CorrectEntries(Console& console, ElementCatalogue& catalogue) {
         console.ClearToEndOfRow();
         console.MoveTo(1, kQuestionRow);
         console.ClearToEndOfRow();
-        console.Write(Text("ИСПРАВИТЬ ? (Y/N)=>"));
+        console.Write(kCorrectQuestion);
         console.MoveTo(1, 21);
         console.ClearToEndOfRow();
         console.MoveTo(21, kQuestionRow);
@@ -229,23 +236,21 @@ void CorrectEntries(Console& console, ElementCatalogue& catalogue) {
         if (!IsYes(key)) continue;  // "D" and every other key only repeat the question
         const int r = AskRowToCorrect(console);
         console.MoveTo(1, kQuestionRow);
-        console.WriteLine(Text(" ВВЕДИТЕ КОЛИЧЕСТВО :"));
+        console.WriteLine(kCountQuestion);
         EnterType(console, catalogue, r);
     }
 }
 
 void AskConditions(Console& console, DialogueValues& values) {
     const auto readInteger = [&] { return console.ReadInteger(); };
-    values.Ts =
-        AskCondition(console, Text(" ВВЕДИТЕ  МАКСИМАЛЬНУЮ РАБОЧУЮ ТЕМПЕРАТУРУ ИЗДЕЛИЯ (40-60) =>"),
-                     readInteger, [](std::int16_t v) { return v >= 40 && v <= 60; });
-    values.Tp =
-        AskCondition(console, Text(" ВВЕДИТЕ  ТЕМПЕРАТУРУ ПЕРЕГРЕВА НАГРЕТОЙ ЗОНЫ  (5-35) => "),
-                     readInteger, [](std::int16_t v) { return v >= 5 && v <= 35; });
+    values.Ts = AskCondition(console, kTsQuestion, readInteger,
+                             [](std::int16_t v) { return v >= 40 && v <= 60; });
+    values.Tp = AskCondition(console, kTpQuestion, readInteger,
+                             [](std::int16_t v) { return v >= 5 && v <= 35; });
     // The lower limit is above 0, not 1: half an hour is a valid time.
     values.T = AskCondition(
-        console, Text(" ВВЕДИТЕ  ВРЕМЯ ДЛЯ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ (1-100000)=>"),
-        [&] { return console.ReadReal(); }, [](double v) { return v > 0 && v <= 100000; });
+        console, kTQuestion, [&] { return console.ReadReal(); },
+        [](double v) { return v > 0 && v <= 100000; });
 }
 
 DialogueOutcome RunDialogue(Console& console) {

@@ -2,9 +2,12 @@
 // load factors of its elements, on an 80x25 text console.
 
 #include "app/program.h"
+#include "app/usage.h"
 #include "console/session.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    if (const auto status = suite::AnswerInfoOptions(relcalc::kUsage, argc, argv)) return *status;
+    if (argc > 1) return suite::UsageError(relcalc::kUsage, "unexpected argument", argv[1]);
     return relcalc::RunConsole(
         [](relcalc::Console& console) { return relcalc::RunProgram(console, relcalc::Today); });
 }

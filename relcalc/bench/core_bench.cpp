@@ -1,11 +1,18 @@
 // Cost of the computation and of the field rules on the worked example's
-// figures. Targets: ComputeReliability under 1 us, each field rule under 300 ns.
+// figures, and of the real token rule. Targets: ComputeReliability under 1 us,
+// each field rule under 300 ns, a typed real under 300 ns, and a token of any
+// length in time linear in its length.
 
 #include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
 
 #include "core/catalogue.h"
 #include "core/fields.h"
 #include "core/reliability.h"
+#include "core/tokens.h"
 
 namespace relcalc {
 namespace {
@@ -69,6 +76,21 @@ void BM_FormatSci(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FormatSci)->Arg(10)->Arg(11);
+
+// A typed time (argument 0), and tokens of n digits far beyond a typed line:
+// "0.000...01e<n>", whose value 0.1 is decided on the exact power of ten.
+void BM_ParseRealToken(benchmark::State& state) {
+    const auto digits = static_cast<std::size_t>(state.range(0));
+    const std::string token =
+        digits == 0 ? "1000.5" : "0." + std::string(digits, '0') + "1e" + std::to_string(digits);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(token.data());
+        benchmark::DoNotOptimize(ParseRealToken(token));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(token.size()));
+}
+BENCHMARK(BM_ParseRealToken)->Arg(0)->Arg(126)->Arg(100000);
 
 }  // namespace
 }  // namespace relcalc

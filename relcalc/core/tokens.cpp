@@ -29,23 +29,85 @@ std::size_t DigitRun(std::string_view text, std::size_t pos) {
     return end - pos;
 }
 
-// Rough decimal exponent of a well-formed real token without its sign. Only
-// its sign is used, to tell a value too large for a double from one too small.
-long DecimalMagnitude(std::string_view number) {
-    const std::size_t exponentAt = std::min(number.find_first_of("eE"), number.size());
-    const std::string_view mantissa = number.substr(0, exponentAt);
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    const std::size_t first = mantissa.find_first_not_of("0.");
-    if (first == std::string_view::npos) return -1;  // zero
-    long magnitude =
-        first < point ? static_cast<long>(point - first) : -static_cast<long>(first - point - 1);
-    long exponent = 0;
-    std::size_t pos = exponentAt + 1;
-    const bool negative = pos < number.size() && number[pos] == '-';
-    if (pos < number.size() && (number[pos] == '+' || number[pos] == '-')) ++pos;
-    for (; pos < number.size(); ++pos)
-        exponent = std::min(exponent * 10 + (number[pos] - '0'), 100000L);
-    return magnitude + (negative ? -exponent : exponent);
+// A double is decided by at most 767 significant decimal digits (the most
+// that a point halfway between two doubles has). Digits beyond those kept here
+// only matter through whether any of them is non-zero, which one digit "1"
+// after the kept ones stands for.
+constexpr std::size_t kKeptDigits = 800;
+
+// Exponents are capped far beyond the place of any digit a token in memory
+// can hold: the power of ten still decides as the whole exponent would, and
+// the sum of the two cannot overflow, however many exponent digits there are.
+constexpr long long kExponentCap = 1'000'000'000'000'000LL;
+
+// With value = 0.digits * 10^power, a power above 309 means at least 10^309,
+// beyond the largest double, and one below -324 less than 10^-325, below half
+// the smallest double: both are decided without converting.
+constexpr long long kMaxPower = 309;
+constexpr long long kMinPower = -324;
+
+// A well-formed unsigned real token reduced to what decides its double: the
+// significant digits (no leading or trailing zeros, cut to kKeptDigits with a
+// sticky digit) and the exact power of ten P with value = 0.digits * 10^P.
+struct Decimal {
+    std::string digits;
+    long long power = 0;
+};
+
+long long ExponentValue(std::string_view exponent) {
+    bool negative = false;
+    if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
+        negative = exponent[0] == '-';
+        exponent.remove_prefix(1);
+    }
+    long long value = 0;
+    for (char c : exponent)
+        value = std::min(value * 10 + (c - '0'), kExponentCap);
+    return negative ? -value : value;
+}
+
+Decimal Normalise(std::string_view integer, std::string_view fraction, std::string_view exponent) {
+    const auto digitAt = [&](std::size_t i) {
+        return i < integer.size() ? integer[i] : fraction[i - integer.size()];
+    };
+    const std::size_t total = integer.size() + fraction.size();
+    std::size_t first = 0;
+    while (first < total && digitAt(first) == '0')
+        ++first;
+    Decimal decimal;
+    if (first == total) return decimal;  // zero
+    std::size_t last = total - 1;
+    while (digitAt(last) == '0')
+        --last;
+    const std::size_t count = last - first + 1;
+    decimal.digits.reserve(std::min(count, kKeptDigits + 1));
+    for (std::size_t i = first; i <= last && decimal.digits.size() < kKeptDigits; ++i)
+        decimal.digits += digitAt(i);
+    // The last digit is non-zero, so whatever was cut holds a non-zero digit.
+    if (count > kKeptDigits) decimal.digits += '1';
+    decimal.power = static_cast<long long>(integer.size()) - static_cast<long long>(first) +
+                    ExponentValue(exponent);
+    return decimal;
+}
+
+// The double nearest to 0.digits * 10^power, or nothing when that is beyond
+// the largest double; a value too small for a double reads as zero.
+std::optional<double> NearestDouble(const Decimal& decimal) {
+    if (decimal.digits.empty() || decimal.power < kMinPower) return 0.0;
+    if (decimal.power > kMaxPower) return std::nullopt;
+    // A short text now, with the exact power: from_chars rounds it correctly
+    // and locale-free.
+    std::string text = "0.";
+    text += decimal.digits;
+    text += 'e';
+    text += std::to_string(decimal.power);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        if (decimal.power > 0) return std::nullopt;
+        return 0.0;
+    }
+    return value;
 }
 
 }  // namespace
@@ -86,38 +148,33 @@ std::optional<double> ParseRealToken(std::string_view token) {
         negative = token[pos] == '-';
         ++pos;
     }
-    const std::size_t numberStart = pos;
-    const std::size_t intDigits = DigitRun(token, pos);
-    pos += intDigits;
+    const std::string_view integer = token.substr(pos, DigitRun(token, pos));
+    pos += integer.size();
+    std::string_view fraction;
     if (pos < token.size() && token[pos] == '.') {
-        const std::size_t fractionDigits = DigitRun(token, pos + 1);
-        if (fractionDigits == 0) return std::nullopt;
-        pos += 1 + fractionDigits;
-    } else if (intDigits == 0) {
+        fraction = token.substr(pos + 1, DigitRun(token, pos + 1));
+        if (fraction.empty()) return std::nullopt;
+        pos += 1 + fraction.size();
+    } else if (integer.empty()) {
         return std::nullopt;
     }
+    std::string_view exponent;
     if (pos < token.size() && (token[pos] == 'E' || token[pos] == 'e')) {
-        ++pos;
+        const std::size_t exponentStart = ++pos;
         if (pos < token.size() && (token[pos] == '+' || token[pos] == '-')) ++pos;
         const std::size_t exponentDigits = DigitRun(token, pos);
         if (exponentDigits == 0) return std::nullopt;
         pos += exponentDigits;
+        exponent = token.substr(exponentStart, pos - exponentStart);
     }
     if (pos != token.size()) return std::nullopt;
 
-    // from_chars is locale-free and correctly rounded; it takes no "+" sign,
-    // so the sign is applied here.
-    const std::string_view number = token.substr(numberStart);
-    double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Too small for a double reads as zero; too large is refused.
-        if (DecimalMagnitude(number) > 0) return std::nullopt;
-        value = 0;
-    } else if (error != std::errc{} || end != number.data() + number.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
+    // Too large or too small is decided on the exact power of ten, however
+    // many digits the token has, and the sign is applied last so that "-0"
+    // and a negative value too small for a double read as -0.
+    const auto value = NearestDouble(Normalise(integer, fraction, exponent));
+    if (!value) return std::nullopt;
+    return negative ? -*value : *value;
 }
 
 }  // namespace relcalc

@@ -26,8 +26,10 @@ std::optional<std::int16_t> ParseIntegerToken(std::string_view token);
 
 // An optional sign, digits, optionally "." and digits (a token may also start
 // with "." and digits), optionally "E" or "e", an optional sign and digits.
-// The full stop is the only decimal separator. A value too large for a double
-// is refused.
+// The full stop is the only decimal separator. The value is the double
+// nearest to the exact decimal value of the token, however many digits it has;
+// a value that rounds beyond the largest double is refused, and one that
+// rounds below the smallest reads as zero (with the token's sign).
 std::optional<double> ParseRealToken(std::string_view token);
 
 }  // namespace relcalc

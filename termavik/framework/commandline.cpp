@@ -43,9 +43,16 @@ bool IsSwitch(const QString& arg) {
 }  // namespace
 
 void ParseCommandLineArgs(const QStringList& args, CCommandLineInfo& info) {
+    // A lone "--" ends the switches: what follows is a file name even when it
+    // starts with - or / (a file called --name, or one called /p).
+    bool switches = true;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        const bool flag = IsSwitch(arg);
+        if (switches && arg == u"--") {
+            switches = false;
+            continue;
+        }
+        const bool flag = switches && IsSwitch(arg);
         info.ParseParam(flag ? arg.mid(1) : arg, flag, i + 1 == args.size());
     }
 }

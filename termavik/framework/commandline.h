@@ -10,7 +10,7 @@
 //   /pt FILE PRINTER          print FILE on PRINTER and end
 // The switches are also accepted as -p and -pt, and in any letter case.
 // Every other argument is taken as a file name, so an absolute path such as
-// /home/user/unit opens that file.
+// /home/user/unit opens that file; after a lone -- every argument is.
 class CCommandLineInfo {
   public:
     enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo };

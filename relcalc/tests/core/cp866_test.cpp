@@ -37,6 +37,16 @@ TEST(Cp866Test, TextBothWays) {
     EXPECT_EQ(Cp866ToUtf8(cp866), " РАЗ\"ЕМЫ Ts=");
 }
 
+TEST(Cp866Test, TextsConvertedWhileCompiling) {
+    constexpr Cp866Text letters = "АЯаяпрЁё";
+    static_assert(letters.view() == "\x80\x9F\xA0\xEF\xAF\xE0\xF0\xF1");
+    // Signs from every part of the code page give the bytes the run-time
+    // conversion gives, and come back unchanged.
+    constexpr Cp866Text signs = " РАЗ\"ЕМЫ №°√ ╔═╗░▓\u00A0";
+    EXPECT_EQ(std::string(signs), Utf8ToCp866(" РАЗ\"ЕМЫ №°√ ╔═╗░▓\u00A0"));
+    EXPECT_EQ(Cp866ToUtf8(signs), " РАЗ\"ЕМЫ №°√ ╔═╗░▓\u00A0");
+}
+
 TEST(Cp866Test, CharactersTheCodePageLacks) {
     EXPECT_FALSE(UnicodeToCp866(U'€').has_value());
     EXPECT_FALSE(UnicodeToCp866(U'ä').has_value());

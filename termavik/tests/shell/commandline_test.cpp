@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{
                           {"/PT", "unit", "lp1", "driver", "port"}, SC::FilePrintTo, "unit", "lp1"},
                       ParseCase{{"first", "second"}, SC::FileOpen, "first", {}},
-                      ParseCase{{"/pt", "unit"}, SC::FilePrintTo, "unit", {}}));
+                      ParseCase{{"/pt", "unit"}, SC::FilePrintTo, "unit", {}},
+                      // After a lone "--" nothing is a switch.
+                      ParseCase{{"--", "--name"}, SC::FileOpen, "--name", {}},
+                      ParseCase{{"--", "/p"}, SC::FileOpen, "/p", {}},
+                      ParseCase{{"/p", "--", "-pt"}, SC::FilePrint, "-pt", {}},
+                      ParseCase{{"./--name"}, SC::FileOpen, "./--name", {}}));
 
 QString EmptyFile(TestApp& app, const QString& name) {
     QFile f(app.dir.filePath(name));

@@ -1,0 +1,207 @@
+// The command line the three programs share, run on the built programs as a
+// user types it: --help and --version answered before any terminal or window
+// is set up (no display is given to them), unknown options refused with
+// status 2, and Qt's own options still let through to Qt.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "suite/version.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;  // exit status; -1 when killed
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TempDir {
+  public:
+    TempDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "suite-cli-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempDir() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Runs `program` with `args`, standard input from /dev/null and no display of
+// any kind in its environment. A program that went on to open a window or
+// wait for input would be stopped after a bound far above any real run.
+Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::string& stdoutPath = {}) {
+    TempDir dir;
+    const std::filesystem::path outPath =
+        stdoutPath.empty() ? dir.path() / "out" : std::filesystem::path(stdoutPath);
+    const auto errPath = dir.path() / "err";
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const int in = ::open("/dev/null", O_RDONLY);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0) ::_exit(125);
+        ::dup2(in, 0);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            ::unsetenv(name);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(126);
+    }
+    Outcome run;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+    if (stdoutPath.empty()) run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+// The complaint: the line just before the usage (Qt may have written its own
+// lines about the environment before it).
+std::string Complaint(const std::string& err) {
+    const auto usage = err.find("\nUsage: ");
+    if (usage == std::string::npos) return {};
+    const auto start = err.rfind('\n', usage - 1);
+    const auto from = start == std::string::npos ? 0 : start + 1;
+    return err.substr(from, usage - from);
+}
+
+struct Program {
+    const char* name;
+    const char* path;
+};
+
+const Program kPrograms[] = {
+    {"relcalc", RELCALC_PATH}, {"vibrosel", VIBROSEL_PATH}, {"termavik", TERMAVIK_PATH}};
+
+class EveryProgram : public ::testing::TestWithParam<Program> {};
+
+TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
+    const Program& p = GetParam();
+    const std::string usage = std::string("Usage: ") + p.name;
+
+    const Outcome help = RunProgram(p.path, {"--help"});
+    EXPECT_EQ(help.status, 0) << help.err;
+    EXPECT_EQ(help.out.rfind(usage, 0), 0u) << help.out;
+    EXPECT_NE(help.out.find(std::string("man 1 ") + p.name), std::string::npos) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const Outcome version = RunProgram(p.path, {"--version"});
+    EXPECT_EQ(version.status, 0) << version.err;
+    EXPECT_EQ(version.out, std::string(p.name) + " " SUITE_VERSION "\n");
+    EXPECT_EQ(version.err, "");
+
+    // The first of the two is answered, wherever the other options stand.
+    const Outcome first = RunProgram(p.path, {"--version", "--help"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.out, version.out);
+}
+
+TEST_P(EveryProgram, RefusesAnUnknownOptionWithTheUsage) {
+    const Program& p = GetParam();
+    const Outcome help = RunProgram(p.path, {"--help"});
+    for (const char* option : {"--x", "--helpme", "--version=2"}) {
+        const Outcome run = RunProgram(p.path, {option, "--help"});
+        EXPECT_EQ(run.status, 2) << option;
+        EXPECT_EQ(run.out, "") << option;
+        EXPECT_EQ(run.err,
+                  std::string(p.name) + ": unrecognized option '" + option + "'\n" + help.out)
+            << option;
+    }
+}
+
+TEST_P(EveryProgram, ReportsAStandardOutputThatCannotTakeTheAnswer) {
+    const Program& p = GetParam();
+    const Outcome run = RunProgram(p.path, {"--help"}, "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, std::string(p.name) + ": cannot write to the standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Suite, EveryProgram, ::testing::ValuesIn(kPrograms),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Arguments the programs do not take: the complaint names the first one. For
+// vibrosel the Qt options before it reached Qt (with one dash or two), which
+// took them out of the command line; only then is the rest looked at.
+struct Refused {
+    const char* path;
+    std::vector<std::string> args;
+    std::string complaint;
+};
+
+TEST(ProgramArguments, RefusesWhatAProgramDoesNotTake) {
+    const Refused cases[] = {
+        {RELCALC_PATH, {"report.txt"}, "relcalc: unexpected argument 'report.txt'"},
+        {RELCALC_PATH, {"--"}, "relcalc: unexpected argument '--'"},
+        {RELCALC_PATH, {"-platform", "offscreen"}, "relcalc: unexpected argument '-platform'"},
+        {VIBROSEL_PATH, {"-platform", "offscreen", "unit"}, "vibrosel: unexpected argument 'unit'"},
+        {VIBROSEL_PATH,
+         {"-platform", "offscreen", "-style", "Fusion", "-reverse", "-x"},
+         "vibrosel: unexpected argument '-x'"},
+        {VIBROSEL_PATH,
+         {"--platform", "offscreen", "--style=Fusion", "--"},
+         "vibrosel: unexpected argument '--'"},
+        {VIBROSEL_PATH,
+         {"-platform", "offscreen", "--nosuch"},
+         "vibrosel: unrecognized option '--nosuch'"},
+        {TERMAVIK_PATH, {"/p", "unit", "--nosuch"}, "termavik: unrecognized option '--nosuch'"},
+    };
+    for (const Refused& c : cases) {
+        const Outcome run = RunProgram(c.path, c.args);
+        EXPECT_EQ(run.status, 2) << c.complaint << "\n" << run.err;
+        EXPECT_EQ(Complaint(run.err), c.complaint);
+        EXPECT_EQ(run.out, "") << c.complaint;
+    }
+}
+
+// A Qt option's value is the option's, even when it looks like --help; after
+// a lone "--" nothing is an option of ours any more.
+TEST(ProgramArguments, QtOptionValuesAndTheEndOfOptionsAreNotOurOptions) {
+    const Outcome titled =
+        RunProgram(VIBROSEL_PATH, {"-platform", "offscreen", "-qwindowtitle", "--help", "x"});
+    EXPECT_EQ(titled.status, 2) << titled.err;
+    EXPECT_EQ(Complaint(titled.err), "vibrosel: unexpected argument 'x'");
+
+    const Outcome afterEnd = RunProgram(RELCALC_PATH, {"--", "--help"});
+    EXPECT_EQ(afterEnd.status, 2);
+    EXPECT_EQ(Complaint(afterEnd.err), "relcalc: unexpected argument '--'");
+}
+
+}  // namespace

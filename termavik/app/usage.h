@@ -1,0 +1,31 @@
+#pragma once
+
+// What `termavik --help` prints; the manual page tells the rest.
+
+#include "suite/cli.h"
+
+namespace termavik {
+
+inline constexpr suite::ProgramUsage kUsage{
+    "termavik",
+    "Usage: termavik [QT-OPTION...] [FILE | /p FILE | /pt FILE PRINTER]\n"
+    "       termavik --help | --version\n"
+    "\n"
+    "First figures of the thermal regime of a unit in a casing. The figures are\n"
+    "asked for in a dialog at start-up; the window shows nine result lines, which\n"
+    "can be printed. Documents hold no data: Save writes a file of zero bytes.\n"
+    "\n"
+    "  FILE              open FILE\n"
+    "  /p FILE           print on the default printer and exit\n"
+    "  /pt FILE PRINTER  print on PRINTER and exit\n"
+    "  --                end of the options: a FILE named --name follows it\n"
+    "                    (or write it as ./--name)\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "The switches may also be written -p and -pt, in either case. Qt's own\n"
+    "options are accepted, for example -platform NAME or -style NAME.\n"
+    "\n"
+    "The manual page: man 1 termavik\n"};
+
+}  // namespace termavik
