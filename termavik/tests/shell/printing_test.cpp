@@ -52,6 +52,17 @@ class Printing : public ::testing::Test {
         ASSERT_TRUE(StartAnswering(app, {}, accept));
         frame = Frame(app);
     }
+    // Accepts the input dialog, prints the page to `pdf` and returns the
+    // message box that the print showed.
+    MessageSeen PrintDirectTo(const QString& pdf) {
+        app.pdfPath = pdf;
+        Start(true);
+        MessageSeen seen;
+        CloseNextMessage(&seen);
+        View(app)->OnFilePrintDirect();
+        EXPECT_TRUE(seen.shown);
+        return seen;
+    }
     TestApp app;
     CMainFrame* frame = nullptr;
 };
@@ -96,12 +107,7 @@ TEST_F(Printing, PageUsesScreenPixelsFromTheTopLeft) {
 // Qt's PDF output ends "successfully" on a device that refuses every write;
 // the print reports it.
 TEST_F(Printing, PrintToAFileThatCannotBeWrittenIsReported) {
-    app.pdfPath = QStringLiteral("/dev/full");
-    Start(true);
-    MessageSeen seen;
-    CloseNextMessage(&seen);
-    View(app)->OnFilePrintDirect();
-    ASSERT_TRUE(seen.shown);
+    const MessageSeen seen = PrintDirectTo(QStringLiteral("/dev/full"));
     EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
         << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains(QStringLiteral("/dev/full"))) << seen.text.toStdString();
@@ -114,12 +120,8 @@ TEST_F(Printing, PrintToAFileThatCannotBeWrittenIsReported) {
 // without them.
 TEST_F(Printing, PrintToAFullFileSystemIsReported) {
     if (const char* full = std::getenv("TERMAVIK_FULL_FOLDER")) {
-        app.pdfPath = QString::fromLocal8Bit(full) + QStringLiteral("/out.pdf");
-        Start(true);
-        MessageSeen seen;
-        CloseNextMessage(&seen);
-        View(app)->OnFilePrintDirect();
-        ASSERT_TRUE(seen.shown);
+        const MessageSeen seen =
+            PrintDirectTo(QString::fromLocal8Bit(full) + QStringLiteral("/out.pdf"));
         EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
             << seen.text.toStdString();
         return;
