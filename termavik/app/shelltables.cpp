@@ -2,7 +2,7 @@
 
 #include "app/resource.h"
 #include "framework/commandids.h"
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 // The pictures are XPM files, which are C arrays as well: Qt reads an array in
 // memory with its own XPM reader, whereas reading any image file, PNG

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/sourcedatadlg.h"
-#include "framework/scrollview.h"
+#include "framework/view.h"
 
 #include <QSize>
 #include <QStringList>

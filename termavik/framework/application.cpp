@@ -4,33 +4,24 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-#include "framework/scrollview.h"
 #include "framework/toolkit.h"
+#include "framework/view.h"
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSettings>
 
-namespace {
-CWinApp* g_app = nullptr;
-}
-
-CWinApp* AfxGetApp() {
-    return g_app;
-}
-
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
-    g_app = this;
+    AfxRegisterApp(this);
     OnCommand(ids::kAppExit, [this] { OnAppExit(); });
 }
 
 CWinApp::~CWinApp() {
     m_docTemplate.reset();
-    if (g_app == this) g_app = nullptr;
+    if (AfxGetAppContext() == this) AfxRegisterApp(nullptr);
 }
 
 bool CWinApp::InitInstance() {
@@ -39,9 +30,8 @@ bool CWinApp::InitInstance() {
 
 int CWinApp::Run(int& argc, char** argv) {
     QApplication qapp(argc, argv);
-    QStringList args = QApplication::arguments();
-    if (!args.isEmpty()) args.removeFirst();
-    const bool running = Start(args);
+    // The Qt application has taken its own options out of argv.
+    const bool running = Start(CommandLineArguments(argc, argv));
     const int status = running ? QApplication::exec() : m_nExitCode;
     m_docTemplate.reset();  // the windows go before the Qt application does
     m_printer.reset();
@@ -65,12 +55,10 @@ void CWinApp::SetRegistryKey(const QString& key) {
     QApplication::setApplicationName(m_pszAppName);
 }
 
-// The standard settings are the recent-file list (kept at its length, here
-// none) and the number of pages the print preview shows.
+// The standard settings are the recent-file list, kept at its length (here
+// none).
 void CWinApp::LoadStdProfileSettings(int maxRecentFiles) {
     m_nMaxRecentFiles = maxRecentFiles;
-    if (auto settings = Settings())
-        m_nNumPreviewPages = settings->value(QStringLiteral("Settings/PreviewPages"), 0).toInt();
 }
 
 std::unique_ptr<QSettings> CWinApp::Settings() const {
@@ -105,21 +93,20 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
 }
 
 bool CWinApp::PrintFile(const CCommandLineInfo& info) {
-    const QString appName = m_pszAppName;
     if (info.m_strFileName.isEmpty()) {
-        QMessageBox::warning(nullptr, appName, QStringLiteral("No file to print was given."));
+        AfxMessageBox(QStringLiteral("No file to print was given."), QMessageBox::Warning);
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printerFactory &&
         !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinterName)) {
-        QMessageBox::warning(
-            nullptr, appName,
-            QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName));
+        AfxMessageBox(
+            QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName),
+            QMessageBox::Warning);
         return false;
     }
     if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !m_printerFactory &&
         QPrinterInfo::defaultPrinter().isNull()) {
-        QMessageBox::warning(nullptr, appName, QStringLiteral("No default printer is set up."));
+        AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
     if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
@@ -134,6 +121,10 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     printInfo.m_bDirect = true;
     printInfo.m_pPrinter = m_printer.get();
     return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
+}
+
+QWidget* CWinApp::BoxParent() const {
+    return m_pMainWnd;
 }
 
 QPrinter& CWinApp::GetPrinter() {

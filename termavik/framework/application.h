@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/cmdtarget.h"
+#include "framework/afx.h"
 #include "framework/commandline.h"
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,8 +17,9 @@ class QSettings;
 
 // The application object: the program's one instance, whose start-up step
 // builds the main window. It owns the document template, the resources and
-// the printer that print, preview and print set-up share.
-class CWinApp : public CCmdTarget {
+// the printer that print, preview and print set-up share, and registers
+// itself as the layer's application context while it lives.
+class CWinApp : public CAppContext {
   public:
     // An empty name is taken from the app-title string when the program starts.
     explicit CWinApp(const QString& appName = {});
@@ -66,6 +67,15 @@ class CWinApp : public CCmdTarget {
     // the chosen one.
     virtual bool DoPromptFileName(QString& name, bool open);
 
+    // The application context.
+    QString AppName() const override { return m_pszAppName; }
+    const ResourceTable& Resources() const override { return m_resources; }
+    CFrameWnd* MainWnd() const override { return m_pMainWnd; }
+    void SetMainWnd(CFrameWnd* frame) override { m_pMainWnd = frame; }
+    QWidget* BoxParent() const override;
+    QPrinter& Printer() override { return GetPrinter(); }
+    bool PromptFileName(QString& name, bool open) override { return DoPromptFileName(name, open); }
+
     // The standard command handlers.
     void OnFileNew();
     void OnFileOpen();
@@ -76,7 +86,6 @@ class CWinApp : public CCmdTarget {
     QString m_pszRegistryKey;
     CFrameWnd* m_pMainWnd = nullptr;
     int m_nMaxRecentFiles = 0;
-    int m_nNumPreviewPages = 0;
 
   protected:
     ResourceTable m_resources;
@@ -90,6 +99,3 @@ class CWinApp : public CCmdTarget {
     std::unique_ptr<QPrinter> m_printer;
     PrinterFactory m_printerFactory;
 };
-
-// The application object of the running program.
-CWinApp* AfxGetApp();

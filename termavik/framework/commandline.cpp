@@ -1,5 +1,7 @@
 #include "framework/commandline.h"
 
+#include "framework/docfile.h"
+
 void CCommandLineInfo::ParseParam(const QString& param, bool isFlag, bool /*isLast*/) {
     if (isFlag) {
         const QString flag = param.toLower();
@@ -53,4 +55,11 @@ void ParseCommandLineArgs(const QStringList& args, CCommandLineInfo& info) {
         const bool flag = switches && IsSwitch(arg);
         info.ParseParam(flag ? arg.mid(1) : arg, flag, i + 1 == args.size());
     }
+}
+
+QStringList CommandLineArguments(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(FileNameFromNative(QByteArray(argv[i])));
+    return args;
 }

@@ -29,5 +29,10 @@ class CCommandLineInfo {
     Expect m_expect = Expect::Nothing;
 };
 
+// The program's arguments after its name, as the user gave them: a file name
+// that is not valid UTF-8 keeps its bytes (see FileNameFromNative), where
+// Qt's own list would have replaced them.
+QStringList CommandLineArguments(int argc, char** argv);
+
 // Feeds `args` (the program's arguments without the program name) to `info`.
 void ParseCommandLineArgs(const QStringList& args, CCommandLineInfo& info);

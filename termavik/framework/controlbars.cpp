@@ -1,12 +1,14 @@
 #include "framework/controlbars.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/commandids.h"
 #include "framework/frame.h"
+#include "framework/resourcetable.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QStatusTipEvent>
 
 bool CToolBar::CreateEx(CFrameWnd* parent, unsigned style, int id) {
     if (!parent) return false;
@@ -25,10 +27,10 @@ bool CToolBar::CreateEx(CFrameWnd* parent, unsigned style, int id) {
 }
 
 bool CToolBar::LoadToolBar(int resourceId) {
-    CWinApp* app = AfxGetApp();
-    if (!app || !m_frame) return false;
-    const auto it = app->Resources().toolbars.find(resourceId);
-    if (it == app->Resources().toolbars.end()) return false;
+    if (!m_frame) return false;
+    const ResourceTable& resources = AfxGetResources();
+    const auto it = resources.toolbars.find(resourceId);
+    if (it == resources.toolbars.end()) return false;
     const ToolBarDef& def = it->second;
     const QPixmap strip = def.bitmap.Load();
     if (strip.isNull() || def.buttonImage.isEmpty()) return false;
@@ -64,14 +66,13 @@ bool CStatusBar::Create(CFrameWnd* parent, unsigned style, int id) {
 }
 
 bool CStatusBar::SetIndicators(const int* paneIds, int count) {
-    CWinApp* app = AfxGetApp();
     for (int i = 0; i < count; ++i) {
         const int id = paneIds[i];
         auto* label = new QLabel(this);
         if (id == ids::kSeparator) {
             addWidget(label, 1);
         } else {
-            const QString text = app ? app->Resources().String(id) : QString();
+            const QString text = AfxLoadString(id);
             if (text.isEmpty()) return false;
             label->setAccessibleName(text);
             label->setFrameShape(QFrame::Panel);
@@ -88,11 +89,9 @@ bool CStatusBar::SetIndicators(const int* paneIds, int count) {
 }
 
 void CStatusBar::SetMessage(const QString& text) {
-    CWinApp* app = AfxGetApp();
     for (const Pane& pane : m_panes) {
         if (pane.id == ids::kSeparator)
-            pane.label->setText(text.isEmpty() && app ? app->Resources().String(ids::kIdleMessage)
-                                                      : text);
+            pane.label->setText(text.isEmpty() ? AfxLoadString(ids::kIdleMessage) : text);
     }
 }
 
@@ -101,11 +100,17 @@ QString CStatusBar::PaneText(int index) const {
 }
 
 void CStatusBar::SetLockState(int paneId, bool on) {
-    CWinApp* app = AfxGetApp();
     for (const Pane& pane : m_panes) {
-        if (pane.id == paneId)
-            pane.label->setText(on && app ? app->Resources().String(paneId) : QString());
+        if (pane.id == paneId) pane.label->setText(on ? AfxLoadString(paneId) : QString());
     }
+}
+
+bool CStatusBar::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        SetMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QStatusBar::event(event);
 }
 
 // The window system reports the lock states with every key event: on X11 the

@@ -8,9 +8,6 @@
 
 class CFrameWnd;
 
-// A bar's control id, kept on the widget so the frame finds it by id.
-inline constexpr char kControlIdProperty[] = "controlId";
-
 // Bar styles, as the creation calls combine them.
 namespace bars {
 enum Style : unsigned {
@@ -60,6 +57,8 @@ class CStatusBar : public QStatusBar {
     void SetLockState(int paneId, bool on);
 
   protected:
+    // A prompt the frame passes on shows in the message pane.
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

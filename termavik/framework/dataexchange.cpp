@@ -4,52 +4,14 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <algorithm>
-#include <charconv>
-#include <climits>
-#include <cmath>
+#include <string>
 #include <vector>
 
+#include "framework/afx.h"
 #include "framework/dialog.h"
+#include "framework/textrules.h"
 
 namespace {
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::size_t CountDigits(std::string_view s, std::size_t from) {
-    std::size_t i = from;
-    while (i < s.size() && IsDigit(s[i]))
-        ++i;
-    return i - from;
-}
-
-// The decimal exponent of the leading digit, plus one: positive when the
-// magnitude is at least 1. Tells an overflow from an underflow when the value
-// does not fit a double.
-long long DecimalMagnitude(std::string_view mantissa, long long exponent) {
-    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
-    for (std::size_t i = 0; i < mantissa.size(); ++i) {
-        if (mantissa[i] == '.' || mantissa[i] == '0') continue;
-        return i < point ? exponent + static_cast<long long>(point - i)
-                         : exponent - static_cast<long long>(i - point - 1);
-    }
-    return LLONG_MIN;  // all zeros
-}
 
 QLineEdit* EditOf(CDataExchange* pDX, int id) {
     return qobject_cast<QLineEdit*>(pDX->Dialog().GetDlgItem(id));
@@ -75,73 +37,6 @@ std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-    std::string_view s = TrimBlanks(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    const std::size_t intDigits = CountDigits(s, 0);
-    std::size_t i = intDigits;
-    std::size_t fracDigits = 0;
-    if (i < s.size() && s[i] == '.') {
-        fracDigits = CountDigits(s, i + 1);
-        i += 1 + fracDigits;
-    }
-    if (intDigits + fracDigits == 0) return std::nullopt;
-    const std::string_view mantissa = s.substr(0, i);
-    long long exponent = 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool expNegative = false;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
-        const std::size_t expDigits = CountDigits(s, j);
-        if (expDigits == 0) return std::nullopt;
-        for (std::size_t k = j; k < j + expDigits; ++k) {
-            if (exponent < 100000) exponent = exponent * 10 + (s[k] - '0');  // saturates
-        }
-        if (expNegative) exponent = -exponent;
-        i = j + expDigits;
-    }
-    if (i != s.size()) return std::nullopt;
-
-    double value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec == std::errc::result_out_of_range) {
-        value = DecimalMagnitude(mantissa, exponent) > 0 ? HUGE_VAL : 0.0;
-    } else if (ec != std::errc{} || end != s.data() + s.size()) {
-        return std::nullopt;
-    }
-    return negative ? -value : value;
-}
-
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
-    std::string_view s = TrimBlanks(text);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    if (s.empty() || CountDigits(s, 0) != s.size()) return std::nullopt;
-    long long magnitude = 0;
-    for (char c : s) {
-        magnitude = magnitude * 10 + (c - '0');
-        // A count that no 32-bit field can hold is no integer of the field.
-        if (magnitude > static_cast<long long>(INT32_MAX) + 1) return std::nullopt;
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    if (value > INT32_MAX) return std::nullopt;
-    return static_cast<std::int32_t>(value);
-}
-
-std::string FormatGeneral(double value) {
-    char buf[64];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    return ec == std::errc{} ? std::string(buf, end) : std::string();
-}
-
 std::string NumberMessage() {
     return "Enter a number.";
 }
@@ -150,6 +45,14 @@ std::string IntegerMessage() {
 }
 std::string RangeMessage(const std::string& low, const std::string& high) {
     return "Enter a value between " + low + " and " + high + ".";
+}
+
+// A dialog's exchange run lives with the exchange, so that the dialog class
+// needs no more of it than its name.
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(*this, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
 }
 
 CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
@@ -162,8 +65,8 @@ void CDataExchange::PrepareEditCtrl(int id) {
 void CDataExchange::Fail(const std::string& message) {
     failed_ = true;
     QWidget* parent = dialog_.Window();
-    QMessageBox::warning(parent, QApplication::applicationDisplayName(),
-                         QString::fromStdString(message));
+    ShowMessageBox(parent, QMessageBox::Warning, QApplication::applicationDisplayName(),
+                   QString::fromStdString(message));
     if (auto* edit = qobject_cast<QLineEdit*>(dialog_.GetDlgItem(lastEdit_))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 class CDialog;
 
@@ -41,14 +39,6 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value);
 // Inclusive bounds; checked only when saving, right after the field's DDX_Text.
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max);
 void DDV_MinMaxInt(CDataExchange* pDX, std::int32_t value, std::int32_t min, std::int32_t max);
-
-// Text rules of the exchange, locale-free ("." only, whatever the user's locale).
-// A number: optional sign, digits with an optional "." fraction, optional
-// exponent; an integer: optionally signed digits. Blanks and tabs around allowed.
-std::optional<double> ParseNumber(std::string_view text);
-std::optional<std::int32_t> ParseInteger(std::string_view text);
-// General notation with up to 15 significant digits (0.2, 120, 1e+20).
-std::string FormatGeneral(double value);
 
 // The three standard messages.
 std::string NumberMessage();

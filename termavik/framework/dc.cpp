@@ -16,33 +16,9 @@ bool CPainterDC::TextOut(int x, int y, std::string_view text) {
     const QFontMetrics fm(font_, painter_.device());
     const int width = fm.horizontalAdvance(s);
 
-    int left = x;
-    switch (align_ & TA_HORZ_MASK) {
-        case TA_RIGHT:
-            left = x - width;
-            break;
-        case TA_CENTER:
-            left = x - width / 2;
-            break;
-        default:
-            break;
-    }
-    int top = y;
-    switch (align_ & TA_VERT_MASK) {
-        case TA_BASELINE:
-            top = y - fm.ascent();
-            break;
-        case TA_BOTTOM:
-            top = y - fm.height();
-            break;
-        default:
-            break;
-    }
-    if (bkMode_ == BkMode::Opaque) {
-        painter_.fillRect(QRect(left, top, width, fm.height()), bkColor_);
-    }
+    painter_.fillRect(QRect(x, y, width, fm.height()), bkColor_);
     painter_.setPen(textColor_);
-    painter_.drawText(QPoint(left, top + fm.ascent()), s);
+    painter_.drawText(QPoint(x, y + fm.ascent()), s);
     return true;
 }
 
@@ -56,12 +32,4 @@ QColor CPainterDC::SetTextColor(QColor color) {
 
 QColor CPainterDC::SetBkColor(QColor color) {
     return std::exchange(bkColor_, color);
-}
-
-BkMode CPainterDC::SetBkMode(BkMode mode) {
-    return std::exchange(bkMode_, mode);
-}
-
-unsigned CPainterDC::SetTextAlign(unsigned align) {
-    return std::exchange(align_, align);
 }

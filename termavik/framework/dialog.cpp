@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "framework/dataexchange.h"
 #include "framework/dialogunits.h"
 
 // The window of a running dialog: hands OK and Cancel, whatever triggered
@@ -147,12 +146,6 @@ int CDialog::DoModal() {
     }
     const int result = window.exec();
     return result == IDOK || result == IDCANCEL ? result : IDCANCEL;
-}
-
-bool CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange dx(*this, saveAndValidate);
-    DoDataExchange(&dx);
-    return !dx.Failed();
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {

@@ -1,10 +1,9 @@
 #include "framework/doctemplate.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-
-#include <QMessageBox>
+#include "framework/resourcetable.h"
 
 CSingleDocTemplate::CSingleDocTemplate(int resourceId, DocumentFactory doc, FrameFactory frame,
                                        ViewFactory view)
@@ -20,8 +19,7 @@ CSingleDocTemplate::~CSingleDocTemplate() {
 }
 
 QString CSingleDocTemplate::GetDocString(DocStringIndex index) const {
-    CWinApp* app = AfxGetApp();
-    return app ? app->Resources().DocStringField(m_nIDResource, index) : QString();
+    return AfxGetResources().DocStringField(m_nIDResource, index);
 }
 
 QString CSingleDocTemplate::UntitledName() const {
@@ -36,7 +34,7 @@ bool CSingleDocTemplate::CreateFrame() {
         m_frame.reset();
         return false;
     }
-    if (CWinApp* app = AfxGetApp(); app && !app->m_pMainWnd) app->m_pMainWnd = m_frame.get();
+    if (!AfxGetMainWnd()) AfxSetMainWnd(m_frame.get());
     return true;
 }
 
@@ -47,8 +45,8 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
         m_doc->SetDocTemplate(this);
         if (!CreateFrame()) {
             m_doc.reset();
-            QMessageBox::critical(nullptr, AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                                  QStringLiteral("Failed to create an empty document."));
+            AfxMessageBox(QStringLiteral("Failed to create an empty document."),
+                          QMessageBox::Critical);
             return nullptr;
         }
     } else if (!m_doc->SaveModified()) {
@@ -57,8 +55,7 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
 
     const auto fail = [&]() -> CDocument* {
         if (created) {
-            if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == m_frame.get())
-                app->m_pMainWnd = nullptr;
+            if (AfxGetMainWnd() == m_frame.get()) AfxSetMainWnd(nullptr);
             m_frame.reset();
             m_doc.reset();
         }

@@ -56,7 +56,6 @@ class CSingleDocTemplate {
     CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
 
     QString GetDocString(DocStringIndex index) const;
-    int ResourceId() const { return m_nIDResource; }
     CDocument* Document() const { return m_doc.get(); }
     CFrameWnd* Frame() const { return m_frame.get(); }
     QString UntitledName() const;

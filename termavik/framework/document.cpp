@@ -1,27 +1,20 @@
 #include "framework/document.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/commandids.h"
+#include "framework/docfile.h"
 #include "framework/doctemplate.h"
 #include "framework/frame.h"
-#include "framework/scrollview.h"
+#include "framework/view.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QSaveFile>
 
 #include <algorithm>
 
 namespace {
-QWidget* MessageParent() {
-    CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
 void ReportFileError(const QString& what, const QString& path, const QString& reason) {
-    QMessageBox::warning(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                         QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason));
+    AfxMessageBox(QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason), QMessageBox::Warning);
 }
 }  // namespace
 
@@ -36,39 +29,36 @@ CDocument::~CDocument() {
 }
 
 bool CDocument::OnNewDocument() {
-    DeleteContents();
     m_strPathName.clear();
     SetModifiedFlag(false);
     return true;
 }
 
 bool CDocument::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
-        ReportFileError(
-            QStringLiteral("Cannot open the document"), path,
-            QFileInfo(path).isDir() ? QStringLiteral("It is a folder.") : file.errorString());
+    QString reason;
+    const std::unique_ptr<QFile> file = OpenDocumentForReading(path, reason);
+    if (!file) {
+        ReportFileError(QStringLiteral("Cannot open the document"), path, reason);
         return false;
     }
-    DeleteContents();
-    CArchive ar(&file, CArchive::load);
+    CArchive ar(file.get(), CArchive::load);
     Serialize(ar);
     SetModifiedFlag(false);
     return true;
 }
 
 bool CDocument::OnSaveDocument(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+    DocumentFileWriter file(path);
+    if (!file.Open()) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
     }
     {
-        CArchive ar(&file, CArchive::store);
+        CArchive ar(file.Device(), CArchive::store);
         Serialize(ar);
     }
-    if (!file.commit()) {
-        ReportFileError(QStringLiteral("Cannot save the document"), path, file.errorString());
+    if (!file.Commit()) {
+        ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
     }
     SetModifiedFlag(false);
@@ -84,9 +74,8 @@ bool CDocument::DoFileSave() {
 bool CDocument::DoSave(const QString& path, bool replace) {
     QString name = path;
     if (name.isEmpty() || replace) {
-        CWinApp* app = AfxGetApp();
         name = name.isEmpty() ? m_strTitle : name;
-        if (!app || !app->DoPromptFileName(name, false)) return false;
+        if (!AfxPromptFileName(name, false)) return false;
     }
     if (!OnSaveDocument(name)) return false;
     SetPathName(name);
@@ -108,9 +97,8 @@ void CDocument::SetPathName(const QString& path) {
 bool CDocument::SaveModified() {
     if (!IsModified()) return true;
     const auto answer =
-        QMessageBox::question(MessageParent(), AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                              QStringLiteral("Save changes to %1?").arg(m_strTitle),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        AfxMessageBox(QStringLiteral("Save changes to %1?").arg(m_strTitle), QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::No || DoFileSave();
 }
@@ -122,9 +110,4 @@ void CDocument::AddView(CView* view) {
 
 void CDocument::RemoveView(CView* view) {
     std::erase(m_views, view);
-}
-
-void CDocument::UpdateAllViews() {
-    for (CView* view : m_views)
-        view->OnUpdate();
 }

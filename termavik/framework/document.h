@@ -16,7 +16,6 @@ class CArchive {
     enum Mode { store, load };
     CArchive(QIODevice* device, Mode mode) : m_stream(device), m_mode(mode) {}
     bool IsStoring() const { return m_mode == store; }
-    bool IsLoading() const { return m_mode == load; }
     QDataStream& Stream() { return m_stream; }
 
   private:
@@ -39,7 +38,6 @@ class CDocument : public CCmdTarget {
     // new one is complete.
     virtual bool OnSaveDocument(const QString& path);
     virtual void Serialize(CArchive& ar);
-    virtual void DeleteContents() {}
 
     // Save As when `path` is empty or `replace` is set; returns false when the
     // user cancelled or the file could not be written.
@@ -58,7 +56,6 @@ class CDocument : public CCmdTarget {
     void AddView(CView* view);
     void RemoveView(CView* view);
     const std::vector<CView*>& Views() const { return m_views; }
-    void UpdateAllViews();
 
     CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
     void SetDocTemplate(CSingleDocTemplate* t) { m_pDocTemplate = t; }

@@ -1,16 +1,16 @@
 #include "framework/frame.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/commandids.h"
-#include "framework/controlbars.h"
 #include "framework/document.h"
-#include "framework/resources.h"
-#include "framework/scrollview.h"
+#include "framework/resourcetable.h"
+#include "framework/view.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
-#include <QStatusTipEvent>
+#include <QToolBar>
 
 CFrameWnd::CFrameWnd() {
     // Panes move by F6 and Shift+F6; a frame with one pane has nowhere to go.
@@ -29,7 +29,7 @@ CFrameWnd::CFrameWnd() {
 }
 
 CFrameWnd::~CFrameWnd() {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+    if (AfxGetMainWnd() == this) AfxSetMainWnd(nullptr);
 }
 
 bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
@@ -39,7 +39,7 @@ bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
 bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
     m_nIDResource = resourceId;
     CREATESTRUCT cs;
-    cs.title = AfxGetApp() ? AfxGetApp()->Resources().DocStringField(resourceId, 0) : QString();
+    cs.title = AfxGetResources().DocStringField(resourceId, 0);
     if (!PreCreateWindow(cs)) return false;
     setWindowTitle(cs.title);
     // Without a size of its own the frame takes a comfortable default rather
@@ -48,7 +48,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
         setGeometry(cs.geometry);
     else
         resize(640, 480);
-    if (CWinApp* app = AfxGetApp()) setWindowIcon(app->Resources().Icon(resourceId));
+    if (AfxGetAppContext()) setWindowIcon(AfxGetResources().Icon(resourceId));
     BuildMenu(resourceId);
     BuildAccelerators(resourceId);
     if (OnCreate(context) == -1) return false;
@@ -87,8 +87,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible) {
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
-    const QString appTitle =
-        AfxGetApp() ? AfxGetApp()->Resources().DocStringField(m_nIDResource, 0) : QString();
+    const QString appTitle = AfxGetResources().DocStringField(m_nIDResource, 0);
     const CDocument* doc = GetActiveDocument();
     setWindowTitle(doc && !doc->GetTitle().isEmpty()
                        ? doc->GetTitle() + QStringLiteral(" - ") + appTitle
@@ -126,9 +125,9 @@ QAction* CFrameWnd::EnsureAction(int id) {
     if (QAction* a = Action(id)) return a;
     auto* action = new QAction(this);
     action->setData(id);
-    if (CWinApp* app = AfxGetApp()) {
-        action->setStatusTip(app->Resources().Prompt(id));
-        action->setToolTip(app->Resources().ToolTip(id));
+    if (AfxGetAppContext()) {
+        action->setStatusTip(AfxGetResources().Prompt(id));
+        action->setToolTip(AfxGetResources().ToolTip(id));
     }
     action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
@@ -154,10 +153,9 @@ void CFrameWnd::FillMenu(QMenu* menu, const std::vector<MenuItemDef>& items) {
 }
 
 void CFrameWnd::BuildMenu(int resourceId) {
-    CWinApp* app = AfxGetApp();
-    if (!app) return;
-    const auto it = app->Resources().menus.find(resourceId);
-    if (it == app->Resources().menus.end()) return;
+    const ResourceTable& resources = AfxGetResources();
+    const auto it = resources.menus.find(resourceId);
+    if (it == resources.menus.end()) return;
     for (const MenuItemDef& top : it->second) {
         QMenu* menu = menuBar()->addMenu(top.text);
         FillMenu(menu, top.items);
@@ -166,10 +164,9 @@ void CFrameWnd::BuildMenu(int resourceId) {
 }
 
 void CFrameWnd::BuildAccelerators(int resourceId) {
-    CWinApp* app = AfxGetApp();
-    if (!app) return;
-    const auto it = app->Resources().accelerators.find(resourceId);
-    if (it == app->Resources().accelerators.end()) return;
+    const ResourceTable& resources = AfxGetResources();
+    const auto it = resources.accelerators.find(resourceId);
+    if (it == resources.accelerators.end()) return;
     std::map<int, QList<QKeySequence>> keys;
     for (const AcceleratorDef& acc : it->second)
         keys[acc.id].append(acc.key);
@@ -180,7 +177,7 @@ void CFrameWnd::BuildAccelerators(int resourceId) {
 void CFrameWnd::RouteCommand(int id) {
     CView* view = m_view;
     CDocument* doc = GetActiveDocument();
-    CWinApp* app = AfxGetApp();
+    CAppContext* app = AfxGetAppContext();
     if (!(view && view->OnCmdMsg(id)) && !(doc && doc->OnCmdMsg(id)) && !OnCmdMsg(id) && app)
         app->OnCmdMsg(id);
     UpdateCommandUI();
@@ -189,7 +186,7 @@ void CFrameWnd::RouteCommand(int id) {
 bool CFrameWnd::UpdateFromRoute(CCmdUI& ui) {
     CView* view = m_view;
     CDocument* doc = GetActiveDocument();
-    CWinApp* app = AfxGetApp();
+    CAppContext* app = AfxGetAppContext();
     return (view && view->OnUpdateCmdUI(ui)) || (doc && doc->OnUpdateCmdUI(ui)) ||
            OnUpdateCmdUI(ui) || (app && app->OnUpdateCmdUI(ui));
 }
@@ -210,9 +207,10 @@ void CFrameWnd::UpdateWindow() {
 }
 
 bool CFrameWnd::event(QEvent* e) {
+    // Prompts go to the status bar that the frame's bars include, whatever
+    // its class; a frame without one drops them.
     if (e->type() == QEvent::StatusTip) {
-        if (auto* bar = qobject_cast<CStatusBar*>(GetControlBar(ids::kStatusBar)))
-            bar->SetMessage(static_cast<QStatusTipEvent*>(e)->tip());
+        if (QWidget* bar = GetControlBar(ids::kStatusBar)) QCoreApplication::sendEvent(bar, e);
         return true;
     }
     return QMainWindow::event(e);

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createstruct.h"
 #include "framework/doctemplate.h"
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -15,11 +16,8 @@ class CStatusBar;
 class QAction;
 class QMenu;
 
-// The few window settings a pre-creation step may change.
-struct CREATESTRUCT {
-    QRect geometry;  // empty: the window system's choice
-    QString title;
-};
+// A bar's control id, kept on the widget so the frame finds it by id.
+inline constexpr char kControlIdProperty[] = "controlId";
 
 // The main frame: menu, key bindings, icon and title from its resources, the
 // view as its client, bars docked around it, and command routing from every

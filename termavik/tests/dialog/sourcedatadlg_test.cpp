@@ -8,6 +8,7 @@
 #include "app/sourcedatadlg.h"
 #include "framework/dataexchange.h"
 #include "framework/dialogunits.h"
+#include "framework/textrules.h"
 #include "modal.h"
 
 namespace {

@@ -24,91 +24,48 @@ QImage Canvas() {
     return img;
 }
 
-struct AlignCase {
-    unsigned align;
-    QPoint at;
-    // Which edges of the ink lie at the reference point (within the font's bearings).
-    bool left, right, top, bottom;
-};
-
-class TextAlignTest : public ::testing::TestWithParam<AlignCase> {};
-
-TEST_P(TextAlignTest, ReferencePointFollowsAlignment) {
+// The reference point is the top left of the text cell, which the background
+// colour fills exactly, so the cell's edges are exact.
+TEST(PainterDCTest, RunStandsWithItsCellAtTheReferencePoint) {
     QImage img = Canvas();
-    const AlignCase& c = GetParam();
     {
         QPainter p(&img);
         CPainterDC dc(p);
-        dc.SetTextAlign(c.align);
         dc.SetBkColor(Qt::white);
-        ASSERT_TRUE(dc.TextOut(c.at.x(), c.at.y(), "Sкс = 0.140000"));
+        ASSERT_TRUE(dc.TextOut(10, 10, "Sкс = 0.140000"));
     }
-    // The opaque background fills the text cell exactly, so its edges are exact.
     const QRect box = InkBox(img, QColor(Qt::gray).rgb());
     ASSERT_FALSE(box.isEmpty());
-    if (c.left) {
-        EXPECT_EQ(box.left(), c.at.x());
-    }
-    if (c.right) {
-        EXPECT_EQ(box.right() + 1, c.at.x());
-    }
-    if (c.top) {
-        EXPECT_EQ(box.top(), c.at.y());
-    }
-    if (c.bottom) {
-        EXPECT_EQ(box.bottom() + 1, c.at.y());
-    }
+    EXPECT_EQ(box.topLeft(), QPoint(10, 10));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, TextAlignTest,
-    ::testing::Values(AlignCase{TA_TOP | TA_LEFT, {10, 10}, true, false, true, false},
-                      AlignCase{TA_BOTTOM | TA_RIGHT, {230, 110}, false, true, false, true},
-                      AlignCase{TA_TOP | TA_RIGHT, {230, 10}, false, true, true, false}));
-
-TEST(PainterDCTest, BaselineAlignmentPutsTheCellAboveAndBelowThePoint) {
-    QImage img = Canvas();
-    {
-        QPainter p(&img);
-        CPainterDC dc(p);
-        dc.SetTextAlign(TA_BASELINE | TA_CENTER);
-        dc.TextOut(120, 60, "Sз = 2.026000");
-    }
-    const QRect box = InkBox(img, QColor(Qt::gray).rgb());
-    EXPECT_LT(box.top(), 60);
-    EXPECT_GT(box.bottom(), 60);
-    EXPECT_LE(std::abs(box.center().x() - 120), 1);
-}
-
-TEST(PainterDCTest, DefaultsAreBlackOnOpaqueWhiteTopLeft) {
+TEST(PainterDCTest, DefaultsAreBlackOnWhite) {
     QImage img = Canvas();
     QPainter p(&img);
     CPainterDC dc(p);
     EXPECT_EQ(dc.GetTextColor(), QColor(Qt::black));
     EXPECT_EQ(dc.GetBkColor(), QColor(Qt::white));
-    EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
-    EXPECT_EQ(dc.GetTextAlign(), TA_TOP | TA_LEFT);
     EXPECT_EQ(dc.GetCurrentFont(), p.font());
 }
 
-TEST(PainterDCTest, TextColourAndTransparentBackground) {
+TEST(PainterDCTest, TextColourOnTheBackgroundColour) {
     QImage img = Canvas();
     {
         QPainter p(&img);
         CPainterDC dc(p);
-        dc.SetBkMode(BkMode::Transparent);
+        dc.SetBkColor(Qt::blue);
         dc.SetTextColor(Qt::red);
         dc.TextOut(10, 10, "lz = 3.310000");
     }
-    bool red = false, white = false;
+    bool red = false, blue = false;
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
             red |= img.pixel(x, y) == QColor(Qt::red).rgb();
-            white |= img.pixel(x, y) == QColor(Qt::white).rgb();
+            blue |= img.pixel(x, y) == QColor(Qt::blue).rgb();
         }
     }
     EXPECT_TRUE(red);
-    EXPECT_FALSE(white);
+    EXPECT_TRUE(blue);
 }
 
 TEST(PainterDCTest, SelectedFontDecidesTheCellHeight) {

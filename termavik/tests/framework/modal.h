@@ -30,11 +30,13 @@ inline int RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script
 
 // Presses a key on the widget that has the focus in the dialog, answering the
 // message box the key may bring up; returns its text ("" when none appeared).
+// Every box of the layer shows its text as plain text.
 inline std::string PressAndAnswer(QDialog& w, Qt::Key key) {
     std::string text;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             text = box->text().toStdString();
+            EXPECT_EQ(box->textFormat(), Qt::PlainText) << text;
             box->accept();
         }
     });

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "framework/dataexchange.h"
+#include "framework/textrules.h"
 
 namespace {
 
@@ -60,6 +62,35 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"--1", false, 0}, NumberCase{"+-1", false, 0}, NumberCase{"1 5", false, 0},
         NumberCase{"1.5.", false, 0}, NumberCase{"inf", false, 0}, NumberCase{"nan", false, 0},
         NumberCase{"0x10", false, 0}, NumberCase{"\n1", false, 0}, NumberCase{"１", false, 0}));
+
+// Texts far longer than an edit box takes: the value is decided on the exact
+// decimal magnitude, whatever the share of mantissa and exponent in it.
+TEST(ParseNumberTest, LongTextsAreJudgedOnTheirExactMagnitude) {
+    const std::string zeros(150000, '0');
+    const struct {
+        std::string text;
+        double value;
+    } cases[] = {
+        {"0." + zeros + "1e10000000000", kInf},
+        {"-0." + zeros + "1e10000000000", -kInf},
+        {"1" + zeros + "e-10000000000", 0},
+        {"0." + zeros.substr(0, 100000) + "1e100310", kInf},
+        {"0." + zeros + "1e150001", 1},
+        {"1" + zeros + "e-150000", 1},
+        {"0." + zeros + "17976931348623157e150309", 1.7976931348623157e308},
+        {"5" + zeros + "e-150324", 5e-324},
+        {"2" + zeros + "e-150324", 0},
+        // 2^53 + 1 lies halfway between two doubles: a last non-zero digit
+        // far behind decides that it rounds up, not to the even neighbour.
+        {"9007199254740993." + zeros + "1", 9007199254740994.0},
+        {"9007199254740993." + zeros, 9007199254740992.0},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = ParseNumber(c.text);
+        ASSERT_TRUE(parsed.has_value()) << c.text.substr(0, 40);
+        EXPECT_EQ(*parsed, c.value) << c.text.substr(0, 20) << "..." << c.text.substr(c.text.size() - 20);
+    }
+}
 
 struct IntegerCase {
     const char* text;

@@ -8,7 +8,7 @@
 
 #include "app/resource.h"
 #include "app/shelltables.h"
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 namespace {
 

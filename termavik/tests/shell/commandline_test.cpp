@@ -100,6 +100,29 @@ TEST(CommandLine, PrintToSwitchUsesTheNamedPrinter) {
     EXPECT_EQ(PdfLines(app.dir.filePath("office.pdf")), DefaultLines());
 }
 
+// A print switch whose output could not be written completely (here onto a
+// device that refuses every write) ends with status 1 after its message.
+TEST(CommandLine, PrintThatCannotBeWrittenEndsWithStatusOne) {
+    for (const QString& printer : {QString(), QStringLiteral("full")}) {
+        SCOPED_TRACE(printer.toStdString());
+        TestApp app;
+        app.pdfPath = QStringLiteral("/dev/full");
+        ASSERT_TRUE(QFile::link(app.pdfPath, app.dir.filePath(QStringLiteral("full.pdf"))));
+        const QString file = EmptyFile(app, "unit");
+        const QStringList args =
+            printer.isEmpty() ? QStringList{"/p", file} : QStringList{"/pt", file, printer};
+        MessageSeen seen;
+        WhenModal([&seen](QWidget* dialog) {
+            PressButton(dialog, QStringLiteral("Расчет"));
+            CloseNextMessage(&seen);
+        });
+        EXPECT_FALSE(app.Start(args));
+        EXPECT_EQ(app.ExitCode(), 1);
+        EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+            << seen.text.toStdString();
+    }
+}
+
 TEST(CommandLine, PrintAfterCancelGivesAnEmptyPage) {
     TestApp app;
     const QString file = EmptyFile(app, "unit");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -13,6 +15,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +51,17 @@ class Printing : public ::testing::Test {
     void Start(bool accept) {
         ASSERT_TRUE(StartAnswering(app, {}, accept));
         frame = Frame(app);
+    }
+    // Accepts the input dialog, prints the page to `pdf` and returns the
+    // message box that the print showed.
+    MessageSeen PrintDirectTo(const QString& pdf) {
+        app.pdfPath = pdf;
+        Start(true);
+        MessageSeen seen;
+        CloseNextMessage(&seen);
+        View(app)->OnFilePrintDirect();
+        EXPECT_TRUE(seen.shown);
+        return seen;
     }
     TestApp app;
     CMainFrame* frame = nullptr;
@@ -85,6 +102,61 @@ TEST_F(Printing, PageUsesScreenPixelsFromTheTopLeft) {
         EXPECT_NEAR(origins[k].y() - origins[k - 1].y(), 15.0, 0.5) << k;
         EXPECT_NEAR(origins[k].x(), origins[0].x(), 0.5) << k;
     }
+}
+
+// Qt's PDF output ends "successfully" on a device that refuses every write;
+// the print reports it.
+TEST_F(Printing, PrintToAFileThatCannotBeWrittenIsReported) {
+    const MessageSeen seen = PrintDirectTo(QStringLiteral("/dev/full"));
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+        << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("/dev/full"))) << seen.text.toStdString();
+}
+
+// A real file system that fills up in the middle of the file: a small image,
+// filled but for 4 KiB (about half the page), mounted in a private mount
+// namespace that only a second run of this test sees (which prints there);
+// the mount goes with the namespace. Needs root and loop devices, and skips
+// without them.
+TEST_F(Printing, PrintToAFullFileSystemIsReported) {
+    if (const char* full = std::getenv("TERMAVIK_FULL_FOLDER")) {
+        const MessageSeen seen =
+            PrintDirectTo(QString::fromLocal8Bit(full) + QStringLiteral("/out.pdf"));
+        EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+            << seen.text.toStdString();
+        return;
+    }
+    if (::geteuid() != 0 || !QFileInfo::exists(QStringLiteral("/dev/loop-control")))
+        GTEST_SKIP() << "needs root and loop devices";
+    const QString image = app.dir.filePath(QStringLiteral("disk.img"));
+    const QString folder = app.dir.filePath(QStringLiteral("full"));
+    {
+        QFile f(image);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(1 << 20));
+    }
+    ASSERT_TRUE(QDir().mkdir(folder));
+    QProcess mkfs;
+    mkfs.start(QStringLiteral("mkfs.ext2"), {QStringLiteral("-q"), QStringLiteral("-F"), image});
+    if (!mkfs.waitForFinished(10000) || mkfs.exitCode() != 0) GTEST_SKIP() << "no mkfs.ext2";
+    const QString script = QStringLiteral(
+        "mount -o loop \"$1\" \"$2\" || exit 77\n"
+        "dd if=/dev/zero of=\"$2/room\" bs=4k count=1 2>/dev/null\n"
+        "dd if=/dev/zero of=\"$2/filler\" bs=4k 2>/dev/null\n"
+        "rm \"$2/room\"\n"
+        "TERMAVIK_FULL_FOLDER=\"$2\" \"$3\" "
+        "--gtest_filter=Printing.PrintToAFullFileSystemIsReported\n"
+        "status=$?\n"
+        "umount \"$2\"\n"
+        "exit $status\n");
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("unshare"),
+              {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+               QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), image,
+               folder, QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()});
+    ASSERT_TRUE(run.waitForFinished(120000));
+    if (run.exitCode() == 77) GTEST_SKIP() << "the image cannot be mounted here";
+    EXPECT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
 }
 
 TEST_F(Printing, CancelledRunPrintsAnEmptyPage) {

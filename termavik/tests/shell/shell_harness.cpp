@@ -46,6 +46,17 @@ void PressButton(QWidget* window, const QString& text) {
     ADD_FAILURE() << "no button " << text.toStdString();
 }
 
+void CloseNextMessage(MessageSeen* seen) {
+    WhenModal([seen](QWidget* box) {
+        if (auto* mb = qobject_cast<QMessageBox*>(box)) {
+            seen->shown = true;
+            seen->text = mb->text();
+            seen->format = mb->textFormat();
+        }
+        box->close();
+    });
+}
+
 void AcceptThenCloseMessage(QString* message) {
     WhenModal([message](QWidget* dialog) {
         PressButton(dialog, QStringLiteral("Расчет"));

@@ -18,6 +18,14 @@ class QWidget;
 // Runs `act` on the next modal window that appears within `timeoutMs`; when
 // none appears, the test fails if one was `required` (it never hangs).
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
+// What a message box showed.
+struct MessageSeen {
+    bool shown = false;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+// Closes the next message box, keeping what it showed in `seen`.
+void CloseNextMessage(MessageSeen* seen);
 // Accepts the input dialog, then closes the message box that follows,
 // keeping its text in `message`.
 void AcceptThenCloseMessage(QString* message);
@@ -41,19 +49,13 @@ class RecordingDC : public CDC {
     QFont SelectFont(const QFont& f) override { return std::exchange(font_, f); }
     QColor SetTextColor(QColor c) override { return std::exchange(text_, c); }
     QColor SetBkColor(QColor c) override { return std::exchange(bk_, c); }
-    BkMode SetBkMode(BkMode m) override { return std::exchange(mode_, m); }
-    unsigned SetTextAlign(unsigned a) override { return std::exchange(align_, a); }
     QFont GetCurrentFont() const override { return font_; }
     QColor GetTextColor() const override { return text_; }
     QColor GetBkColor() const override { return bk_; }
-    BkMode GetBkMode() const override { return mode_; }
-    unsigned GetTextAlign() const override { return align_; }
 
   private:
     QFont font_;
     QColor text_, bk_;
-    BkMode mode_ = BkMode::Opaque;
-    unsigned align_ = 0;
 };
 
 // The nine lines of the default input, sealed casing.

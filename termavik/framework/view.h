@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createstruct.h"
 #include "framework/doctemplate.h"
-#include "framework/frame.h"
 
 #include <QAbstractScrollArea>
 #include <QRect>
@@ -10,6 +10,9 @@
 
 class CDC;
 class CDocument;
+class CFrameWnd;
+class QPageLayout;
+class QPagedPaintDevice;
 class QPrinter;
 
 // What a print job knows: for a preview or a direct print no dialog is shown;
@@ -54,8 +57,9 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Prints every page of `info` on its printer; false when the printer
-    // could not be started.
+    // Prints every page of `info` on its printer; false, after a message,
+    // when the printer could not be started or its output file not written
+    // completely.
     bool PrintPages(CPrintInfo& info);
 
     CDocument* GetDocument() const { return m_pDocument; }
@@ -70,6 +74,13 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     // Puts the application's printer in `info` and runs the print
     // preparation; false when printing should not go on.
     bool PrepareJob(CPrintInfo& info);
+    // Draws every page of `info` on `device`; false when it could not be
+    // started.
+    bool DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int resolution,
+                   CPrintInfo& info);
+    // Prints to the printer's output file; false, with `reason`, when any part
+    // of the file could not be written.
+    bool PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason);
 
     CDocument* m_pDocument = nullptr;
     CFrameWnd* m_frame = nullptr;

@@ -1,4 +1,4 @@
-#include "framework/resources.h"
+#include "framework/resourcetable.h"
 
 QString ResourceTable::String(int id) const {
     const auto it = strings.find(id);

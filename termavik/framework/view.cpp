@@ -1,12 +1,15 @@
-#include "framework/scrollview.h"
+#include "framework/view.h"
 
-#include "framework/application.h"
+#include "framework/afx.h"
 #include "framework/dc.h"
 #include "framework/document.h"
+#include "framework/frame.h"
 
+#include <QFile>
 #include <QFontInfo>
-#include <QMessageBox>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -78,29 +81,25 @@ bool CView::DoPreparePrinting(CPrintInfo* info) {
 // window shows, at the same size and spacing. (A unit of one printer dot
 // would make the drawing tiny, and lines laid out 20 units apart would
 // overlap in any ordinary font.)
-bool CView::PrintPages(CPrintInfo& info) {
+bool CView::DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int resolution,
+                      CPrintInfo& info) {
     constexpr double kScreenDpi = 96.0;
-    QPrinter* printer = info.m_pPrinter;
     QPainter painter;
-    if (!printer || !painter.begin(printer)) {
-        QMessageBox::warning(this, AfxGetApp() ? AfxGetApp()->m_pszAppName : QString(),
-                             QStringLiteral("The document could not be printed."));
-        return false;
-    }
-    const double sx = printer->logicalDpiX() / kScreenDpi;
-    const double sy = printer->logicalDpiY() / kScreenDpi;
+    if (!painter.begin(&device)) return false;
+    const double sx = device.logicalDpiX() / kScreenDpi;
+    const double sy = device.logicalDpiY() / kScreenDpi;
     painter.scale(sx, sy);
     QFont font = this->font();
     font.setPixelSize(QFontInfo(this->font()).pixelSize());
     painter.setFont(font);
-    const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRect page = layout.paintRectPixels(resolution);
     info.m_rectDraw =
         QRect(0, 0, static_cast<int>(page.width() / sx), static_cast<int>(page.height() / sy));
 
     CPainterDC dc(painter);
     OnBeginPrinting(&dc, &info);
     for (info.m_nCurPage = info.m_nMinPage; info.m_nCurPage <= info.m_nMaxPage; ++info.m_nCurPage) {
-        if (info.m_nCurPage > info.m_nMinPage) printer->newPage();
+        if (info.m_nCurPage > info.m_nMinPage) device.newPage();
         OnPrepareDC(&dc, &info);
         OnPrint(&dc, &info);
     }
@@ -108,10 +107,60 @@ bool CView::PrintPages(CPrintInfo& info) {
     return painter.end();
 }
 
+// Qt's own PDF output ignores failed writes and ends "successfully" with an
+// empty or cut file (a full disk, /dev/full). A print to a file is therefore
+// written here, through a file whose every write is checked, with the
+// printer's page layout, resolution and document data.
+bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
+    QFile file(printer.outputFileName());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reason = file.errorString();
+        return false;
+    }
+    bool drawn = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        drawn = DrawPages(writer, printer.pageLayout(), printer.resolution(), info);
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    file.close();
+    if (file.error() != QFileDevice::NoError) {
+        reason = file.errorString();
+        return false;
+    }
+    return drawn;
+}
+
+bool CView::PrintPages(CPrintInfo& info) {
+    QPrinter* printer = info.m_pPrinter;
+    QString reason;
+    bool printed = false;
+    if (printer && printer->paintEngine()->type() == QPaintEngine::Pdf &&
+        !printer->outputFileName().isEmpty()) {
+        printed = PrintToFile(*printer, info, reason);
+    } else if (printer) {
+        printed = DrawPages(*printer, printer->pageLayout(), printer->resolution(), info);
+    }
+    if (!printed) {
+        QString text = QStringLiteral("The document could not be printed.");
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n\"%1\": %2").arg(printer->outputFileName(), reason);
+        AfxMessageBox(text, QMessageBox::Warning);
+    }
+    return printed;
+}
+
 bool CView::PrepareJob(CPrintInfo& info) {
-    CWinApp* app = AfxGetApp();
-    if (!app) return false;
-    info.m_pPrinter = &app->GetPrinter();
+    info.m_pPrinter = AfxGetPrinter();
+    if (!info.m_pPrinter) return false;
     return OnPreparePrinting(&info);
 }
 

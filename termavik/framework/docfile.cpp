@@ -1,0 +1,266 @@
+#include "framework/docfile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The length of the valid UTF-8 sequence at `p` (overlong forms, surrogates
+// and code points beyond U+10FFFF are invalid), 0 when it is none.
+int Utf8SequenceLength(const unsigned char* p, qsizetype left) {
+    const unsigned char b = p[0];
+    if (b < 0x80) return 1;
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0) low = 0xA0;
+        if (b == 0xED) high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0) low = 0x90;
+        if (b == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (left < length || p[1] < low || p[1] > high) return 0;
+    for (int k = 2; k < length; ++k) {
+        if (p[k] < 0x80 || p[k] > 0xBF) return 0;
+    }
+    return length;
+}
+
+constexpr char16_t kEscapeBase = 0xDC00;
+
+bool IsEscape(const QString& name, qsizetype i) {
+    const char16_t c = name[i].unicode();
+    return c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF &&
+           !(i > 0 && QChar::isHighSurrogate(name[i - 1].unicode()));
+}
+
+QString ErrnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString KindText(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? QStringLiteral("It is a folder.")
+                               : QStringLiteral("It is not a plain file.");
+}
+
+// Opens a regular file without waiting on whatever may have taken its place
+// since it was looked at, and checks again on the open descriptor.
+int OpenRegular(const QByteArray& path, int access, int& error) {
+    const int fd = ::open(path.constData(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = 0;
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+// Follows symbolic links to the name that is really written, so that a link
+// stays a link. A dangling link leads to the file it names.
+QByteArray ResolveLinks(QByteArray path) {
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        QByteArray target(st.st_size > 0 ? st.st_size + 1 : 4096, '\0');
+        const ssize_t n = ::readlink(path.constData(), target.data(), target.size());
+        if (n <= 0 || n >= target.size()) break;
+        target.truncate(n);
+        if (!target.startsWith('/')) {
+            const qsizetype slash = path.lastIndexOf('/');
+            target.prepend(slash < 0 ? QByteArray() : path.left(slash + 1));
+        }
+        path = target;
+    }
+    return path;
+}
+
+// The permission bits decide, for root as well: the system lets root write a
+// file that no one may write, an editor's user expects a refusal.
+bool MayWrite(const QByteArray& path, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) return false;
+    return ::geteuid() != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+}  // namespace
+
+QString FileNameFromNative(const QByteArray& native) {
+    if (native.isValidUtf8()) return QString::fromUtf8(native);
+    const auto* p = reinterpret_cast<const unsigned char*>(native.constData());
+    QString name;
+    for (qsizetype i = 0; i < native.size();) {
+        const int length = Utf8SequenceLength(p + i, native.size() - i);
+        if (length == 0) {
+            name.append(QChar(static_cast<char16_t>(kEscapeBase + p[i])));
+            ++i;
+        } else {
+            name.append(QString::fromUtf8(native.constData() + i, length));
+            i += length;
+        }
+    }
+    return name;
+}
+
+QByteArray NativeFileName(const QString& name) {
+    QByteArray native;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!IsEscape(name, i)) continue;
+        native += name.mid(run, i - run).toUtf8();
+        native += static_cast<char>(name[i].unicode() - kEscapeBase);
+        run = i + 1;
+    }
+    native += name.mid(run).toUtf8();
+    return native;
+}
+
+std::unique_ptr<QFile> OpenDocumentForReading(const QString& path, QString& reason) {
+    const QByteArray native = NativeFileName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) {
+        reason = ErrnoText(errno);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = KindText(st);
+        return nullptr;
+    }
+    int error = 0;
+    const int fd = OpenRegular(native, O_RDONLY, error);
+    if (fd < 0) {
+        reason = error ? ErrnoText(error) : QStringLiteral("It is not a plain file.");
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    return file;
+}
+
+DocumentFileWriter::DocumentFileWriter(const QString& path)
+    : target_(ResolveLinks(NativeFileName(path))) {}
+
+DocumentFileWriter::~DocumentFileWriter() {
+    file_.close();
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_.isEmpty()) ::unlink(temp_.constData());
+}
+
+bool DocumentFileWriter::Fail(const QString& reason) {
+    error_ = reason;
+    return false;
+}
+
+bool DocumentFileWriter::FailErrno() {
+    return Fail(ErrnoText(errno));
+}
+
+bool DocumentFileWriter::Open() {
+    if (::stat(target_.constData(), &old_) == 0) {
+        exists_ = true;
+        if (!S_ISREG(old_.st_mode)) return Fail(KindText(old_));
+        if (!MayWrite(target_, old_))
+            return Fail(QStringLiteral("Its permissions do not allow writing it."));
+    } else if (errno != ENOENT) {
+        return FailErrno();
+    }
+    // A file with other names would lose them to a replacement.
+    const bool opened = (exists_ && old_.st_nlink > 1) ? OpenInPlace() : OpenTemporary();
+    if (!opened) return false;
+    file_.open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle);
+    return true;
+}
+
+bool DocumentFileWriter::OpenTemporary() {
+    const qsizetype slash = target_.lastIndexOf('/');
+    QByteArray name = target_.left(slash + 1) + '.' + target_.mid(slash + 1) + ".XXXXXX";
+    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd_ < 0) return exists_ ? OpenInPlace() : FailErrno();
+    temp_ = name;
+    if (!exists_) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd_, 0666 & ~mask);
+        return true;
+    }
+    // The replacement takes the old file's owner and mode; where the user
+    // cannot give it that owner, the old file is written in place instead.
+    if (::fchown(fd_, old_.st_uid, old_.st_gid) != 0 || ::fchmod(fd_, old_.st_mode & 07777) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+        ::unlink(temp_.constData());
+        temp_.clear();
+        return OpenInPlace();
+    }
+    return true;
+}
+
+bool DocumentFileWriter::OpenInPlace() {
+    int error = 0;
+    fd_ = OpenRegular(target_, O_WRONLY, error);
+    if (fd_ < 0) return Fail(error ? ErrnoText(error) : QStringLiteral("It is not a plain file."));
+    if (::ftruncate(fd_, 0) != 0) return FailErrno();
+    return true;
+}
+
+// Where the temporary file cannot take the old one's place (a folder that
+// refuses the rename), its contents are written into the old file.
+bool DocumentFileWriter::CopyTemporaryInPlace() {
+    const int from = fd_;
+    fd_ = -1;
+    if (!OpenInPlace()) {
+        ::close(from);
+        return false;
+    }
+    char buf[65536];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(from, buf, sizeof buf, offset);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(fd_, buf + done, n - done);
+            if (w < 0 && errno == EINTR) continue;
+            if (w < 0) {
+                ::close(from);
+                return FailErrno();
+            }
+            done += w;
+        }
+        offset += n;
+    }
+    ::close(from);
+    return true;
+}
+
+bool DocumentFileWriter::Commit() {
+    if (!file_.flush() || file_.error() != QFileDevice::NoError) return Fail(file_.errorString());
+    file_.close();
+    if (::fsync(fd_) != 0 && errno != EINVAL) return FailErrno();
+    if (!temp_.isEmpty()) {
+        if (::rename(temp_.constData(), target_.constData()) == 0) {
+            temp_.clear();
+        } else if (!exists_ || !CopyTemporaryInPlace()) {
+            return error_.isEmpty() ? FailErrno() : false;
+        }
+    }
+    const int fd = std::exchange(fd_, -1);
+    if (::close(fd) != 0) return FailErrno();
+    return true;
+}

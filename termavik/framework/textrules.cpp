@@ -1,0 +1,137 @@
+#include "framework/textrules.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t CountDigits(std::string_view s, std::size_t from) {
+    std::size_t i = from;
+    while (i < s.size() && IsDigit(s[i]))
+        ++i;
+    return i - from;
+}
+
+// Decides a number's value from its digits and its exact decimal magnitude.
+// The decimal exponent of the leading significant digit is found exactly
+// (an exponent is kept up to 10^17, far beyond any distance digits in memory
+// can make up for), so a value far out of the double range is an infinity or
+// zero however its text is spread between mantissa and exponent. Inside the
+// range the digits go to std::from_chars in a short normal form: the first
+// 800 significant digits and, when any digit after them is not zero, one
+// more "1", which is enough to round as the whole text would (a value halfway
+// between two doubles never needs more than 767 digits).
+double ValueOf(std::string_view intPart, std::string_view fracPart, long long exponent) {
+    constexpr std::size_t kKeptDigits = 800;
+    std::string digits;
+    long long leadExponent = 0;  // decimal exponent of the first significant digit
+    bool found = false;
+    bool dropped = false;
+    const auto take = [&](std::string_view part, long long firstExponent) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (!found && part[i] == '0') continue;
+            if (!found) {
+                found = true;
+                leadExponent = firstExponent - static_cast<long long>(i);
+            }
+            if (digits.size() < kKeptDigits)
+                digits.push_back(part[i]);
+            else if (part[i] != '0')
+                dropped = true;
+        }
+    };
+    take(intPart, static_cast<long long>(intPart.size()) - 1);
+    take(fracPart, -1);
+    if (!found) return 0.0;
+    const long long magnitude = leadExponent + exponent;
+    // The largest double is below 1e309, the smallest above 1e-325.
+    if (magnitude > 310) return HUGE_VAL;
+    if (magnitude < -330) return 0.0;
+    if (dropped) digits.push_back('1');
+    const std::string normal = "0." + digits + "e" + std::to_string(magnitude + 1);
+    double value = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (ec == std::errc::result_out_of_range) return magnitude > 0 ? HUGE_VAL : 0.0;
+    return value;
+}
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+    std::string_view s = TrimBlanks(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    const std::size_t intDigits = CountDigits(s, 0);
+    std::size_t i = intDigits;
+    std::size_t fracDigits = 0;
+    if (i < s.size() && s[i] == '.') {
+        fracDigits = CountDigits(s, i + 1);
+        i += 1 + fracDigits;
+    }
+    if (intDigits + fracDigits == 0) return std::nullopt;
+    const std::string_view intPart = s.substr(0, intDigits);
+    const std::string_view fracPart = fracDigits ? s.substr(intDigits + 1, fracDigits) : "";
+    long long exponent = 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) expNegative = s[j++] == '-';
+        const std::size_t expDigits = CountDigits(s, j);
+        if (expDigits == 0) return std::nullopt;
+        constexpr long long kExponentLimit = 100000000000000000;  // 10^17
+        for (std::size_t k = j; k < j + expDigits; ++k) {
+            if (exponent < kExponentLimit) exponent = exponent * 10 + (s[k] - '0');  // saturates
+        }
+        if (expNegative) exponent = -exponent;
+        i = j + expDigits;
+    }
+    if (i != s.size()) return std::nullopt;
+    const double value = ValueOf(intPart, fracPart, exponent);
+    return negative ? -value : value;
+}
+
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+    std::string_view s = TrimBlanks(text);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    if (s.empty() || CountDigits(s, 0) != s.size()) return std::nullopt;
+    long long magnitude = 0;
+    for (char c : s) {
+        magnitude = magnitude * 10 + (c - '0');
+        // A count that no 32-bit field can hold is no integer of the field.
+        if (magnitude > static_cast<long long>(INT32_MAX) + 1) return std::nullopt;
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    if (value > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::string FormatGeneral(double value) {
+    char buf[64];
+    const auto [end, ec] =
+        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    return ec == std::errc{} ? std::string(buf, end) : std::string();
+}
