@@ -14,6 +14,7 @@ struct RunOptions {
     std::string input;             // standard input, from a file
     std::string stdoutPath;        // where the standard output goes; empty: captured
     std::vector<std::string> env;  // NAME=value set on top of the test's environment
+    long fileSizeLimit = 0;        // bytes, as `ulimit -f` sets it; 0: none
 };
 
 struct RunResult {
@@ -22,6 +23,7 @@ struct RunResult {
     bool timedOut = false;
     std::string out;  // captured standard output
     std::string err;  // captured standard error
+    long maxRssKiB = 0;  // the peak memory of the run
 };
 
 // The path of the program under test.

@@ -11,10 +11,19 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
+
+#include "core/cp866.h"
 
 #include "answers.h"
 #include "program_run.h"
@@ -25,9 +34,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kTimeout = std::chrono::seconds(20);
 
+// How the program is started on the terminal, beyond its size and folder.
+struct PtyStart {
+    std::vector<std::string> env;  // NAME=value on top of the test's environment
+    bool closeStdout = false;      // as `relcalc >&-`
+};
+
 class PtyRun {
   public:
-    PtyRun(int columns, int rows, const std::filesystem::path& dir = ".") {
+    PtyRun(int columns, int rows, const std::filesystem::path& dir = ".",
+           const PtyStart& start = {}) {
         winsize size{};
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
@@ -42,6 +58,9 @@ class PtyRun {
                 ::dup2(slave_, fd);
             ::close(master_);
             ::close(slave_);
+            if (start.closeStdout) ::close(STDOUT_FILENO);
+            for (const std::string& setting : start.env)
+                ::putenv(const_cast<char*>(setting.c_str()));
             ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
             ::_exit(126);
         }
@@ -55,15 +74,23 @@ class PtyRun {
         ::close(slave_);
     }
 
-    // Reads what the program paints until `text` has appeared after `from`.
-    bool WaitFor(const std::string& text, std::size_t from = 0) {
+    // Reads what the program paints until `done` holds; false on a timeout.
+    bool WaitUntil(const std::function<bool()>& done) {
         const auto deadline = Clock::now() + kTimeout;
-        while (output_.find(text, from) == std::string::npos) {
-            if (Clock::now() > deadline || !ReadSome(50)) {
-                if (Clock::now() > deadline) return false;
-            }
+        while (!done()) {
+            if (Clock::now() > deadline) return false;
+            ReadSome(50);
         }
         return true;
+    }
+    // Reads on until nothing has come for quietMs.
+    void ReadWhileItComes(int quietMs) {
+        while (ReadSome(quietMs)) {
+        }
+    }
+    // Reads what the program paints until `text` has appeared after `from`.
+    bool WaitFor(const std::string& text, std::size_t from = 0) {
+        return WaitUntil([&] { return output_.find(text, from) != std::string::npos; });
     }
 
     void Type(const std::string& bytes) {
@@ -205,22 +232,45 @@ TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
     EXPECT_NE(out.find("\x1b[23;4H\x1b[0;93;44m^C", echoedAt), std::string::npos);
 }
 
-TEST(Terminal, ATooSmallTerminalGetsAMessageAndIsLeftAlone) {
-    PtyRun run(60, 20);
+const char kTooSmall[] =
+    "relcalc: терминал слишком мал: 60 x 20 (столбцов x строк), нужно не менее 80 x 25.";
+
+struct LocaleCase {
+    const char* name;
+    const char* lang;
+    bool utf8;  // the message comes in UTF-8, otherwise in CP866
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TooSmallTerminal : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(TooSmallTerminal, GetsARussianMessageWithTheSizesAndIsLeftAlone) {
+    const LocaleCase& c = GetParam();
+    PtyRun run(60, 20, ".", {{std::string("LANG=") + c.lang, "LC_ALL=", "LC_CTYPE="}});
     const int status = run.Wait();
     ASSERT_NE(status, -1);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_NE(run.output().find("at least 80 columns and 25 rows"), std::string::npos);
+    const std::string expected = c.utf8 ? std::string(kTooSmall) : Utf8ToCp866(kTooSmall);
+    EXPECT_NE(run.output().find(expected + "\r\n"), std::string::npos) << run.output();
     EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, TooSmallTerminal,
+                         ::testing::Values(LocaleCase{"Utf8", "C.UTF-8", true},
+                                           LocaleCase{"RussianUtf8", "ru_RU.UTF-8", true},
+                                           LocaleCase{"Plain", "C", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
     PtyRun run(80, 25);
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
     std::size_t from = run.Seen();
     run.Resize(70, 25);
-    ASSERT_TRUE(run.WaitFor("this one has 70 columns and 25 rows.", from));
+    ASSERT_TRUE(run.WaitFor("терминал слишком мал: 70 x 25 (столбцов x строк)", from));
     from = run.Seen();
     run.Resize(100, 30);
     // The whole screen is painted again, from a cleared terminal.
@@ -290,6 +340,97 @@ TEST(Terminal, ARunTimeErrorIsShownOnTheScreen) {
         EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
     }
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// A stand-in print command that takes the job and then never ends; it
+// leaves its process id behind once it has read its input.
+std::filesystem::path InstallHangingPrinter(const std::filesystem::path& dir) {
+    const auto bin = dir / "bin";
+    std::filesystem::create_directory(bin);
+    std::ofstream(bin / "lp") << "#!/bin/sh\n/bin/cat >/dev/null\necho $$ > '"
+                              << (dir / "lp.pid").string() << "'\nexec /bin/sleep 1000\n";
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    return bin;
+}
+
+bool ProcessGone(pid_t pid) {
+    return ::kill(pid, 0) != 0 && errno == ESRCH;
+}
+
+TEST(Terminal, TheInterruptKeyEndsTheWaitForThePrinter) {
+    TempDir dir;
+    const auto bin = InstallHangingPrinter(dir.path());
+    PtyRun run(80, 25, dir.path(), {{"PATH=" + bin.string()}});
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("1\r"));
+    ASSERT_TRUE(run.WaitUntil([&] { return std::filesystem::exists(dir.path() / "lp.pid"); }));
+    const std::size_t from = run.Seen();
+    run.Type("\x03");
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_NE(run.output().find("^C", from), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    // The print command was ended with the program.
+    const pid_t lp = std::stoi(ReadFile(dir.path() / "lp.pid"));
+    EXPECT_TRUE(ProcessGone(lp));
+    if (!ProcessGone(lp)) ::kill(lp, SIGKILL);
+}
+
+TEST(Terminal, TheInterruptKeyEndsTheWaitForAFifosReader) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    PtyRun run(80, 25, dir.path());
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // Save the help text into a FIFO that nobody reads, then Ctrl-C.
+    run.Type("\r\r\rnyfifo\r\x03");
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_NE(run.output().find("^C"), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() / "fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(Terminal, AClosedStandardOutputIsADiskWriteError) {
+    TempDir dir;
+    PtyRun run(80, 25, dir.path(), {{}, true});
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("3\r"));
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 101) << status;
+    for (const char* piece : {"Runtime", "101", "WriteReport."}) {
+        EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
+    }
+    // The report did not go to the screen.
+    EXPECT_EQ(run.output().find("MIN"), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+TEST(Terminal, KeysThatChangeNothingSendNothing) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // A full line of 126 characters at (1, 23); the echo runs on to row 24.
+    const std::size_t typedAt = run.Seen();
+    run.Type(std::string(126, 'a'));
+    ASSERT_TRUE(run.WaitUntil([&] {
+        const std::string& out = run.output();
+        return std::count(out.begin() + static_cast<long>(typedAt), out.end(), 'a') >= 126 &&
+               out.find("\x1b[24;47H", typedAt) != std::string::npos;
+    }));
+    // Further characters are not taken: nothing is sent for them. The
+    // Backspace after them changes the screen, and its paint is all there is.
+    const std::size_t pastedAt = run.Seen();
+    run.Type(std::string(1000, 'b') + "\x08");
+    ASSERT_TRUE(run.WaitFor("\x1b[?25h", pastedAt));
+    run.ReadWhileItComes(200);
+    const std::string after = run.output().substr(pastedAt);
+    EXPECT_EQ(after.find('b'), std::string::npos);
+    EXPECT_LT(after.size(), 100u) << after.size();
+    run.Type("\x03");
+    ASSERT_NE(run.Wait(), -1);
 }
 
 }  // namespace

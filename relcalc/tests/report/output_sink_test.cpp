@@ -85,7 +85,7 @@ TEST_F(FileSink, AFullDiskFailsTheWrite) {
 TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
     keys_.SetStandardOutputIsScreen(true);
     console_.MoveTo(1, 24);
-    auto opened = OpenNamedOutput(console_, "", "SaveHelpText");
+    auto opened = SystemTargets().Open(console_, "", "SaveHelpText");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("first"), std::nullopt);
     EXPECT_EQ(opened.sink->WriteLine("second"), std::nullopt);
@@ -99,11 +99,13 @@ TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
 class Printer : public ::testing::Test {
   protected:
     TempDir dir_;
+    TestBackend keys_;
+    Console console_{keys_};
 };
 
 TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
     FakePrinter lp(dir_.path(), 0);
-    auto opened = OpenPrinter("AskOutputDevice");
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     const std::string line = Utf8ToCp866("   1.  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ   ") + "\xff\x01";
     EXPECT_EQ(opened.sink->WriteLine(line), std::nullopt);
@@ -115,7 +117,7 @@ TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
 
 TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
     FakePrinter lp(dir_.path(), 1);
-    auto opened = OpenPrinter("AskOutputDevice");
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
     EXPECT_EQ(opened.sink->Close(), (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
@@ -124,7 +126,7 @@ TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
 TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
     const std::string previous = ::getenv("PATH");
     ::setenv("PATH", dir_.path().c_str(), 1);
-    auto opened = OpenPrinter("AskOutputDevice");
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
     ::setenv("PATH", previous.c_str(), 1);
     EXPECT_FALSE(opened.sink);
     EXPECT_EQ(opened.failure, (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
