@@ -40,10 +40,10 @@ TempDir::~TempDir() {
 }
 
 RunResult RunRelcalc(const RunOptions& options) {
-    const auto inPath = options.dir / ".stdin";
+    const auto inPath = options.inputPath.empty() ? options.dir / ".stdin" : options.inputPath;
     const auto outPath = options.dir / ".stdout";
     const auto errPath = options.dir / ".stderr";
-    std::ofstream(inPath, std::ios::binary) << options.input;
+    if (options.inputPath.empty()) std::ofstream(inPath, std::ios::binary) << options.input;
     const std::string stdoutPath =
         options.stdoutPath.empty() ? outPath.string() : options.stdoutPath;
 

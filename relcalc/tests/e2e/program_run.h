@@ -15,6 +15,7 @@ struct RunOptions {
     std::string stdoutPath;        // where the standard output goes; empty: captured
     std::vector<std::string> env;  // NAME=value set on top of the test's environment
     long fileSizeLimit = 0;        // bytes, as `ulimit -f` sets it; 0: none
+    std::filesystem::path inputPath = {};  // standard input from this file instead, when set
 };
 
 struct RunResult {

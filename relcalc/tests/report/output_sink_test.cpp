@@ -1,8 +1,12 @@
 #include "app/output_sink.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "app/runtime_error.h"
@@ -130,6 +134,58 @@ TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
     ::setenv("PATH", previous.c_str(), 1);
     EXPECT_FALSE(opened.sink);
     EXPECT_EQ(opened.failure, (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+}
+
+// A print command that has not ended when the time limit after its input
+// has run out is ended, and the print fails; the limit holds whether or not
+// the command read its input.
+TEST_F(Printer, ACommandThatNeverEndsIsEndedAtTheTimeLimit) {
+    for (const bool reads : {true, false}) {
+        FakePrinter lp(dir_.path(), 0, reads, /*hangs=*/true);
+        auto opened = OpenPrinter(console_, "AskOutputDevice", std::chrono::milliseconds(300));
+        ASSERT_TRUE(opened.sink);
+        EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+        ASSERT_TRUE(lp.Started());
+        EXPECT_EQ(opened.sink->Close(),
+                  (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+        EXPECT_TRUE(lp.Gone()) << "reads: " << reads;
+    }
+}
+
+TEST_F(Printer, TheInterruptKeyEndsTheWaitAndTheCommand) {
+    FakePrinter lp(dir_.path(), 0, true, /*hangs=*/true);
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    ASSERT_TRUE(lp.Started());
+    keys_.Press(keys::kCtrlC);
+    console_.MoveTo(1, 24);
+    EXPECT_THROW(opened.sink->Close(), Interrupted);
+    opened.sink.reset();
+    EXPECT_EQ(console_.screen().Text(1, 24, 2), "^C");
+    EXPECT_TRUE(lp.Gone());
+}
+
+TEST_F(FileSink, AFifoWithoutAReaderIsWaitedForUntilTheInterruptKey) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    keys_.Press(keys::kCtrlC);
+    EXPECT_THROW(OpenNamedOutput(console_, "fifo", "SaveHelpText"), Interrupted);
+    EXPECT_EQ(keys_.Remaining(), 0u);
+}
+
+TEST_F(FileSink, AFifoIsWrittenInPlaceOnceItHasAReader) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto opened = OpenNamedOutput(console_, "fifo", "SaveHelpText");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+    EXPECT_EQ(std::string(buffer), "line\r\n");
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
 }
 
 }  // namespace
