@@ -49,7 +49,7 @@ void Install(int signo, void (*handler)(int)) {
 }
 
 void EndChild() {
-    if (child > 0) ::kill(static_cast<pid_t>(child), SIGKILL);
+    if (child > 0) ::kill(-static_cast<pid_t>(child), SIGKILL);
 }
 
 // The terminal as found, while it is not ours (before the end, or stopped).
@@ -136,9 +136,7 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
     terminal = TerminalState{inFd, outFd, saved, raw};
     // The handlers are in place before the modes change, so that no signal
     // can leave the terminal raw.
-    const sigset_t block = TerminatingSignals();
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &block, &previous);
+    const HoldTerminatingSignals hold;
     for (const int signo : {SIGINT, SIGTERM, SIGHUP})
         Install(signo, OnTerminatingSignal);
     Install(SIGWINCH, OnResize);
@@ -150,20 +148,18 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
     } else {
         reason = std::strerror(errno);
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     return ok;
 }
 
 void RestoreTerminal() {
     const int savedErrno = errno;
-    const sigset_t block = TerminatingSignals();
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &block, &previous);
-    if (terminalHeld) {
-        terminalHeld = 0;
-        GiveBack();
+    {
+        const HoldTerminatingSignals hold;
+        if (terminalHeld) {
+            terminalHeld = 0;
+            GiveBack();
+        }
     }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
     errno = savedErrno;
 }
 
@@ -175,6 +171,15 @@ bool TakeRepaintRequest() {
 
 void SetChild(pid_t pid) {
     child = static_cast<std::sig_atomic_t>(pid);
+}
+
+HoldTerminatingSignals::HoldTerminatingSignals() {
+    const sigset_t block = TerminatingSignals();
+    ::sigprocmask(SIG_BLOCK, &block, &previous_);
+}
+
+HoldTerminatingSignals::~HoldTerminatingSignals() {
+    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 }  // namespace relcalc::lifecycle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/types.h>
 
 #include <string>
@@ -41,9 +42,22 @@ void RestoreTerminal();
 // again in full.
 bool TakeRepaintRequest();
 
-// A child process (the print command) that a signal ending the program ends
-// too; 0 when there is none.
+// A child process (the print command), leader of its own process group,
+// whose group a signal ending the program ends too; 0 when there is none.
 void SetChild(pid_t pid);
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that what the
+// handlers write to the terminal never lands inside bytes sent meanwhile.
+class HoldTerminatingSignals {
+  public:
+    HoldTerminatingSignals();
+    ~HoldTerminatingSignals();
+    HoldTerminatingSignals(const HoldTerminatingSignals&) = delete;
+    HoldTerminatingSignals& operator=(const HoldTerminatingSignals&) = delete;
+
+  private:
+    sigset_t previous_;
+};
 
 // The bytes the restore sends to the terminal.
 extern const char kRestoreTail[];

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <optional>
 
 #include "console/lifecycle.h"
@@ -82,17 +81,10 @@ TerminalBackend::~TerminalBackend() {
 
 void TerminalBackend::Send(const std::string& bytes) {
     if (bytes.empty()) return;
-    // A signal handler writes "^C" and the restore sequence itself; holding
-    // the signals back while a paint is sent keeps those from landing inside
-    // an escape sequence.
-    sigset_t block;
-    sigset_t previous;
-    sigemptyset(&block);
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&block, signo);
-    ::sigprocmask(SIG_BLOCK, &block, &previous);
+    // A signal handler writes "^C" and the restore sequence itself, never
+    // inside an escape sequence of a paint.
+    const lifecycle::HoldTerminatingSignals hold;
     WriteAll(outFd_, bytes);  // a failure: the terminal is gone, nothing left to show
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 void TerminalBackend::Show(const Screen& screen) {

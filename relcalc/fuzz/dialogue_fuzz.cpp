@@ -21,6 +21,7 @@
 #include "console/console.h"
 #include "console/scripted_backend.h"
 #include "console/session.h"
+#include "console/write_all.h"
 
 namespace {
 
@@ -110,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // within what a pipe holds.
     int fds[2];
     if (::pipe(fds) != 0) return 0;
-    if (::write(fds[1], data, size) != static_cast<ssize_t>(size)) __builtin_trap();
+    if (WriteAll(fds[1], std::string_view(reinterpret_cast<const char*>(data), size)) != 0)
+        __builtin_trap();
     ::close(fds[1]);
 
     std::string printed;

@@ -353,11 +353,20 @@ std::filesystem::path InstallHangingPrinter(const std::filesystem::path& dir) {
     return bin;
 }
 
+// Ended: no such process, or one that is dead and waits to be reaped.
 bool ProcessGone(pid_t pid) {
-    return ::kill(pid, 0) != 0 && errno == ESRCH;
+    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+    const std::size_t end = stat.rfind(')');
+    return end != std::string::npos && stat.compare(end, 4, ") Z ") == 0;
 }
 
-TEST(Terminal, TheInterruptKeyEndsTheWaitForThePrinter) {
+// The wait for a print command that never ends, cut short by the interrupt
+// key or by SIGINT from outside: both end the command with the program.
+class PrinterWait : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrinterWait, EndsWithCaretCAndTheCommandEndedToo) {
+    const bool byKey = GetParam();
     TempDir dir;
     const auto bin = InstallHangingPrinter(dir.path());
     PtyRun run(80, 25, dir.path(), {{"PATH=" + bin.string()}});
@@ -365,17 +374,24 @@ TEST(Terminal, TheInterruptKeyEndsTheWaitForThePrinter) {
     run.Type(TypedRun("1\r"));
     ASSERT_TRUE(run.WaitUntil([&] { return std::filesystem::exists(dir.path() / "lp.pid"); }));
     const std::size_t from = run.Seen();
-    run.Type("\x03");
+    if (byKey) {
+        run.Type("\x03");
+    } else {
+        run.Signal(SIGINT);
+    }
     const int status = run.Wait();
     ASSERT_NE(status, -1) << "relcalc did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
     EXPECT_NE(run.output().find("^C", from), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
-    // The print command was ended with the program.
     const pid_t lp = std::stoi(ReadFile(dir.path() / "lp.pid"));
-    EXPECT_TRUE(ProcessGone(lp));
+    // A signal is delivered a moment after it was sent.
+    EXPECT_TRUE(run.WaitUntil([&] { return ProcessGone(lp); }));
     if (!ProcessGone(lp)) ::kill(lp, SIGKILL);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrinterWait, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "CtrlCKey" : "SigInt"; });
 
 TEST(Terminal, TheInterruptKeyEndsTheWaitForAFifosReader) {
     TempDir dir;
