@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -328,19 +329,48 @@ TEST(Terminal, TheTypicalRunWritesTheSameReportAsAScriptedOne) {
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-TEST(Terminal, ARunTimeErrorIsShownOnTheScreen) {
+// Run-time errors in terminal mode: shown on the screen, the number as status.
+struct ScreenErrorCase {
+    const char* name;
+    const char* deviceAnswer;
+    bool closeStdout;  // started as `relcalc >&-`
+    int status;
+    const char* location;
+};
+
+void PrintTo(const ScreenErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenError : public ::testing::TestWithParam<ScreenErrorCase> {};
+
+TEST_P(ScreenError, IsShownOnTheScreenAndIsTheStatus) {
+    const ScreenErrorCase& c = GetParam();
     TempDir dir;
-    PtyRun run(80, 25, dir.path());
+    PtyRun run(80, 25, dir.path(), {{}, c.closeStdout});
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
-    run.Type(TypedRun("2\rmissing/r.txt\r"));
+    run.Type(TypedRun(c.deviceAnswer));
     const int status = run.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
     // Cells that stay the same may not be sent again: look for pieces of it.
-    for (const char* piece : {"Runtime", "003", "OutputDevice."}) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", c.status);
+    for (const std::string& piece :
+         {std::string("Runtime"), std::string(number), std::string(c.location) + "."}) {
         EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
     }
+    // No report went to the screen.
+    EXPECT_EQ(run.output().find("MIN"), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ScreenError,
+    ::testing::Values(
+        ScreenErrorCase{"MissingFolder", "2\rmissing/r.txt\r", false, 3, "AskOutputDevice"},
+        // The terminal never takes the place of the closed standard output.
+        ScreenErrorCase{"ClosedStandardOutput", "3\r", true, 101, "WriteReport"}),
+    [](const auto& info) { return info.param.name; });
 
 // A stand-in print command that takes the job and then never ends; it
 // leaves its process id behind once it has read its input.
@@ -408,21 +438,6 @@ TEST(Terminal, TheInterruptKeyEndsTheWaitForAFifosReader) {
     struct stat st {};
     ASSERT_EQ(::stat((dir.path() / "fifo").c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
-}
-
-TEST(Terminal, AClosedStandardOutputIsADiskWriteError) {
-    TempDir dir;
-    PtyRun run(80, 25, dir.path(), {{}, true});
-    ASSERT_TRUE(run.WaitFor("<ENTER>"));
-    run.Type(TypedRun("3\r"));
-    const int status = run.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 101) << status;
-    for (const char* piece : {"Runtime", "101", "WriteReport."}) {
-        EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
-    }
-    // The report did not go to the screen.
-    EXPECT_EQ(run.output().find("MIN"), std::string::npos);
-    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
 TEST(Terminal, KeysThatChangeNothingSendNothing) {
