@@ -14,9 +14,12 @@
 #include <ostream>
 #include <thread>
 
-#include "answers.h"
 #include "core/cp866.h"
-#include "program_run.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {
@@ -42,23 +45,15 @@ class FailedOutput : public ::testing::TestWithParam<FailureCase> {
     TempDir dir_;
 };
 
-// A stand-in print command that refuses every job, after talking on both of
-// its outputs as the real one does.
-void InstallRefusingPrinter(const std::filesystem::path& bin) {
-    std::filesystem::create_directory(bin);
-    std::ofstream(bin / "lp") << "#!/bin/sh\n/bin/cat >/dev/null\n"
-                                 "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
-    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-}
-
 TEST_P(FailedOutput, EndsAtOnceWithTheRuntimeErrorAndItsNumber) {
     const FailureCase& c = GetParam();
     std::filesystem::create_directory(dir_.path() / "folder");
     RunOptions options{dir_.path(), c.input, c.stdoutPath, {}};
-    if (c.printer != Printer::None) {
-        const auto bin = dir_.path() / "bin";
-        if (c.printer == Printer::Refusing) InstallRefusingPrinter(bin);
-        options.env.push_back("PATH=" + bin.string());
+    // A print command that refuses every job, or none on the PATH at all.
+    if (c.printer == Printer::Refusing) {
+        options.env.push_back(FakePrinter(dir_.path(), {.status = 1}).PathSetting());
+    } else if (c.printer == Printer::Missing) {
+        options.env.push_back("PATH=" + (dir_.path() / "bin").string());
     }
     const RunResult run = RunRelcalc(options);
     ASSERT_FALSE(run.timedOut);

@@ -26,8 +26,11 @@
 
 #include "core/cp866.h"
 
-#include "answers.h"
-#include "program_run.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {
@@ -297,27 +300,14 @@ TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-// The keys of the typical run: Enter for each help page, single keys for the
-// Y/N questions, a line for every other answer.
-std::string TypedRun(const std::string& deviceAnswer) {
-    return "\r\r\rnn"
-           "Ivanov I.I.\r"
-           "12\r0.5\r8\r0.7\r0\r"
-           "40\r0.3\r0\r"
-           "0\r0\r0\r"
-           "10\r0.4\r0\r"
-           "0\r0\r0\r"
-           "150\r0\r"
-           "N"
-           "50\r20\r1000\r" +
-           deviceAnswer;
+// The keys of the typical run up to the device question, then `device`.
+std::string TypedRun(const std::string& device) {
+    return HelpAnswers(Answers::Typed) + EntryAnswers(Answers::Typed, "Ivanov I.I.") + device;
 }
 
 TEST(Terminal, TheTypicalRunWritesTheSameReportAsAScriptedOne) {
     TempDir dir;
-    std::string scripted = HelpAnswers() + EntryAnswers();
-    scripted.replace(scripted.find("Иванов И.И. гр. 123"),
-                     std::string("Иванов И.И. гр. 123").size(), "Ivanov I.I.");
+    const std::string scripted = HelpAnswers() + EntryAnswers(Answers::Scripted, "Ivanov I.I.");
     ASSERT_EQ(RunRelcalc({dir.path(), scripted + ReportToFile("s.txt"), "", {}}).status, 0);
 
     PtyRun run(80, 25, dir.path());
@@ -372,25 +362,6 @@ INSTANTIATE_TEST_SUITE_P(
         ScreenErrorCase{"ClosedStandardOutput", "3\r", true, 101, "WriteReport"}),
     [](const auto& info) { return info.param.name; });
 
-// A stand-in print command that takes the job and then never ends; it
-// leaves its process id behind once it has read its input.
-std::filesystem::path InstallHangingPrinter(const std::filesystem::path& dir) {
-    const auto bin = dir / "bin";
-    std::filesystem::create_directory(bin);
-    std::ofstream(bin / "lp") << "#!/bin/sh\n/bin/cat >/dev/null\necho $$ > '"
-                              << (dir / "lp.pid").string() << "'\nexec /bin/sleep 1000\n";
-    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-    return bin;
-}
-
-// Ended: no such process, or one that is dead and waits to be reaped.
-bool ProcessGone(pid_t pid) {
-    if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
-    const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
-    const std::size_t end = stat.rfind(')');
-    return end != std::string::npos && stat.compare(end, 4, ") Z ") == 0;
-}
-
 // The wait for a print command that never ends, cut short by the interrupt
 // key or by SIGINT from outside: both end the command with the program.
 class PrinterWait : public ::testing::TestWithParam<bool> {};
@@ -398,11 +369,11 @@ class PrinterWait : public ::testing::TestWithParam<bool> {};
 TEST_P(PrinterWait, EndsWithCaretCAndTheCommandEndedToo) {
     const bool byKey = GetParam();
     TempDir dir;
-    const auto bin = InstallHangingPrinter(dir.path());
-    PtyRun run(80, 25, dir.path(), {{"PATH=" + bin.string()}});
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    PtyRun run(80, 25, dir.path(), {{lp.PathSetting()}});
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
     run.Type(TypedRun("1\r"));
-    ASSERT_TRUE(run.WaitUntil([&] { return std::filesystem::exists(dir.path() / "lp.pid"); }));
+    ASSERT_TRUE(run.WaitUntil([&] { return !lp.Args().empty(); }));
     const std::size_t from = run.Seen();
     if (byKey) {
         run.Type("\x03");
@@ -414,10 +385,8 @@ TEST_P(PrinterWait, EndsWithCaretCAndTheCommandEndedToo) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
     EXPECT_NE(run.output().find("^C", from), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
-    const pid_t lp = std::stoi(ReadFile(dir.path() / "lp.pid"));
     // A signal is delivered a moment after it was sent.
-    EXPECT_TRUE(run.WaitUntil([&] { return ProcessGone(lp); }));
-    if (!ProcessGone(lp)) ::kill(lp, SIGKILL);
+    EXPECT_TRUE(run.WaitUntil([&] { return lp.Gone(); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PrinterWait, ::testing::Values(true, false),

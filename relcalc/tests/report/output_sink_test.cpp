@@ -7,18 +7,22 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <filesystem>
 
 #include "app/runtime_error.h"
 #include "console/console.h"
 #include "console/test_backend.h"
 #include "core/cp866.h"
-#include "temp_dir.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace relcalc {
 namespace {
 
 using testing::FakePrinter;
+using testing::ScopedPath;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -38,7 +42,7 @@ TEST(RuntimeErrorText, IsShownOnTheScreenAndGivesTheExitStatus) {
 
 class FileSink : public ::testing::Test {
   protected:
-    TempDir dir_;
+    TempDir dir_{TempDir::Enter::Yes};
     TestBackend keys_;
     Console console_{keys_};
 };
@@ -102,13 +106,14 @@ TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
 
 class Printer : public ::testing::Test {
   protected:
-    TempDir dir_;
+    TempDir dir_{TempDir::Enter::Yes};
     TestBackend keys_;
     Console console_{keys_};
 };
 
 TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
-    FakePrinter lp(dir_.path(), 0);
+    const FakePrinter lp(dir_.path(), {.status = 0});
+    const ScopedPath path(lp.bin());
     auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     const std::string line = Utf8ToCp866("   1.  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ   ") + "\xff\x01";
@@ -120,7 +125,8 @@ TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
 }
 
 TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
-    FakePrinter lp(dir_.path(), 1);
+    const FakePrinter lp(dir_.path(), {.status = 1});
+    const ScopedPath path(lp.bin());
     auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
@@ -128,10 +134,10 @@ TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
 }
 
 TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
-    const std::string previous = ::getenv("PATH");
-    ::setenv("PATH", dir_.path().c_str(), 1);
-    auto opened = OpenPrinter(console_, "AskOutputDevice");
-    ::setenv("PATH", previous.c_str(), 1);
+    const auto opened = [&] {
+        const ScopedPath path(dir_.path());
+        return OpenPrinter(console_, "AskOutputDevice");
+    }();
     EXPECT_FALSE(opened.sink);
     EXPECT_EQ(opened.failure, (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
 }
@@ -141,7 +147,8 @@ TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
 // the command read its input.
 TEST_F(Printer, ACommandThatNeverEndsIsEndedAtTheTimeLimit) {
     for (const bool reads : {true, false}) {
-        FakePrinter lp(dir_.path(), 0, reads, /*hangs=*/true);
+        const FakePrinter lp(dir_.path(), {.reads = reads, .hangs = true});
+        const ScopedPath path(lp.bin());
         auto opened = OpenPrinter(console_, "AskOutputDevice", std::chrono::milliseconds(300));
         ASSERT_TRUE(opened.sink);
         EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
@@ -153,7 +160,8 @@ TEST_F(Printer, ACommandThatNeverEndsIsEndedAtTheTimeLimit) {
 }
 
 TEST_F(Printer, TheInterruptKeyEndsTheWaitAndTheCommand) {
-    FakePrinter lp(dir_.path(), 0, true, /*hangs=*/true);
+    const FakePrinter lp(dir_.path(), {.hangs = true});
+    const ScopedPath path(lp.bin());
     auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);

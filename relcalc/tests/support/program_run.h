@@ -32,17 +32,4 @@ const char* RelcalcPath();
 
 RunResult RunRelcalc(const RunOptions& options);
 
-std::string ReadFile(const std::filesystem::path& path);
-
-// A fresh folder, removed afterwards.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 }  // namespace relcalc::testing

@@ -1,4 +1,4 @@
-#include "program_run.h"
+#include "tests/support/program_run.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -9,8 +9,9 @@
 
 #include <chrono>
 #include <fstream>
-#include <iterator>
 #include <thread>
+
+#include "tests/support/files.h"
 
 namespace relcalc::testing {
 namespace {
@@ -23,20 +24,6 @@ constexpr auto kTimeout = std::chrono::seconds(30);
 
 const char* RelcalcPath() {
     return RELCALC_PATH;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "relcalc-e2e-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
-}
-
-TempDir::~TempDir() {
-    std::filesystem::remove_all(path_);
 }
 
 RunResult RunRelcalc(const RunOptions& options) {
