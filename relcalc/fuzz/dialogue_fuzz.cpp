@@ -27,13 +27,25 @@ namespace {
 
 using namespace relcalc;
 
-const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
+// The folder that every file of the runs goes to, removed when the fuzzer
+// ends.
+class TempFolder {
+  public:
+    TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "relcalc-fuzz-XXXXXX").string();
-        return std::filesystem::path(::mkdtemp(pattern.data()));
-    }();
-    return folder;
+        path_ = ::mkdtemp(pattern.data());
+    }
+    ~TempFolder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+const std::filesystem::path& Folder() {
+    static const TempFolder folder;
+    return folder.path();
 }
 
 // Where the last target opened (the report, once the help text is done)
