@@ -181,6 +181,20 @@ TEST_F(FileSink, AFifoWithoutAReaderIsWaitedForUntilTheInterruptKey) {
     EXPECT_EQ(keys_.Remaining(), 0u);
 }
 
+TEST_F(FileSink, AReaderThatStopsReadingIsWaitedForUntilTheInterruptKey) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    auto opened = OpenNamedOutput(console_, "fifo", "SaveHelpText");
+    ASSERT_TRUE(opened.sink);
+    keys_.Press(keys::kCtrlC);
+    // Far more than the FIFO holds: a write has to wait, and the key ends it.
+    const std::string line(1000, 'x');
+    EXPECT_THROW(
+        for (int i = 0; i < 1000; ++i) opened.sink->WriteLine(line), Interrupted);
+    ::close(reader);
+}
+
 TEST_F(FileSink, AFifoIsWrittenInPlaceOnceItHasAReader) {
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
     const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
