@@ -226,7 +226,7 @@ TEST(Interrupt, ACtrlCByteAnsweringAYesNoQuestionEndsLikeSigInt) {
 // more memory than a short one, and the rest of its line is skipped.
 TEST(LongInput, AHugeAnswerLineIsReadInBoundedMemory) {
     TempDir dir;
-    const std::string name = "Иванов И.И. гр. 123";
+    const std::string name = kPerformer;
     const std::string input = HelpAnswers() + EntryAnswers() + ReportToFile("r.txt");
     const RunResult normal = RunRelcalc({dir.path(), input, "", {}});
     ASSERT_EQ(normal.status, 0);
