@@ -165,6 +165,24 @@ TEST(Interrupt, SigIntInScriptedModeEndsWith255AndCaretC) {
         ::close(fd);
 }
 
+// SIGINT while the program waits for a print command that never ends: "^C"
+// and 255 as at any other moment, and the print command ends with it.
+TEST(Interrupt, SigIntWhileWaitingForThePrinterEndsThePrintCommandToo) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    RunningRelcalc relcalc(
+        {dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}});
+    ASSERT_TRUE(lp.Started());
+    relcalc.Signal(SIGINT);
+    const RunResult run = relcalc.Wait();
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, "^C\n");
+    EXPECT_EQ(run.out, "");
+    for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
+        ::usleep(10000);
+    EXPECT_TRUE(lp.Gone());
+}
+
 // A file-size limit (`ulimit -f`) below the size of the help text or the
 // report: the write that crosses it fails like a full disk, and what fits
 // stays written.

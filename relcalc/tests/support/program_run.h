@@ -30,6 +30,27 @@ struct RunResult {
 // The path of the program under test.
 const char* RelcalcPath();
 
+// A run started in the background, for a test that acts on it meanwhile.
+class RunningRelcalc {
+  public:
+    explicit RunningRelcalc(const RunOptions& options);
+    // A run that was not waited for is killed.
+    ~RunningRelcalc();
+    RunningRelcalc(const RunningRelcalc&) = delete;
+    RunningRelcalc& operator=(const RunningRelcalc&) = delete;
+
+    void Signal(int signo) const;
+    // Waits for the end (a run that takes too long is killed and reported).
+    RunResult Wait();
+
+  private:
+    RunOptions options_;
+    std::filesystem::path outPath_;
+    std::filesystem::path errPath_;
+    int pid_ = -1;
+};
+
+// Runs the program to its end.
 RunResult RunRelcalc(const RunOptions& options);
 
 }  // namespace relcalc::testing
