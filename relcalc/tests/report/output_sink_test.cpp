@@ -181,32 +181,36 @@ TEST_F(FileSink, AFifoWithoutAReaderIsWaitedForUntilTheInterruptKey) {
     EXPECT_EQ(keys_.Remaining(), 0u);
 }
 
-TEST_F(FileSink, AReaderThatStopsReadingIsWaitedForUntilTheInterruptKey) {
-    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
-    const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    auto opened = OpenNamedOutput(console_, "fifo", "SaveHelpText");
-    ASSERT_TRUE(opened.sink);
+// A FIFO with a reader that reads only when the test says so.
+class FifoSink : public FileSink {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+        reader_ = ::open("fifo", O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader_, 0);
+        opened_ = OpenNamedOutput(console_, "fifo", "SaveHelpText");
+        ASSERT_TRUE(opened_.sink);
+    }
+    void TearDown() override { ::close(reader_); }
+
+    int reader_ = -1;
+    OpenedSink opened_;
+};
+
+TEST_F(FifoSink, AReaderThatStopsReadingIsWaitedForUntilTheInterruptKey) {
     keys_.Press(keys::kCtrlC);
     // Far more than the FIFO holds: a write has to wait, and the key ends it.
     const std::string line(1000, 'x');
     EXPECT_THROW(
-        for (int i = 0; i < 1000; ++i) opened.sink->WriteLine(line), Interrupted);
-    ::close(reader);
+        for (int i = 0; i < 1000; ++i) opened_.sink->WriteLine(line), Interrupted);
 }
 
-TEST_F(FileSink, AFifoIsWrittenInPlaceOnceItHasAReader) {
-    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
-    const int reader = ::open("fifo", O_RDONLY | O_NONBLOCK);
-    ASSERT_GE(reader, 0);
-    auto opened = OpenNamedOutput(console_, "fifo", "SaveHelpText");
-    ASSERT_TRUE(opened.sink);
-    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
-    EXPECT_EQ(opened.sink->Close(), std::nullopt);
+TEST_F(FifoSink, IsWrittenInPlace) {
+    EXPECT_EQ(opened_.sink->WriteLine("line"), std::nullopt);
+    EXPECT_EQ(opened_.sink->Close(), std::nullopt);
     char buffer[16] = {};
-    EXPECT_EQ(::read(reader, buffer, sizeof buffer), 6);
+    EXPECT_EQ(::read(reader_, buffer, sizeof buffer), 6);
     EXPECT_EQ(std::string(buffer), "line\r\n");
-    ::close(reader);
     EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
 }
 
