@@ -141,14 +141,15 @@ bool ShowHelp(Console& console) {
     }
 }
 
-std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName) {
+std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName,
+                                         const OutputTargets& targets) {
     const std::string location = "SaveHelpText";
     console.WriteLine();
     console.Write(Blanks(25).append(kFileNameQuestion));
     fileName = console.ReadText(14);
     console.SkipLine();
 
-    OpenedSink opened = OpenNamedOutput(console, fileName, location);
+    OpenedSink opened = targets.Open(console, fileName, location);
     if (!opened.sink) return opened.failure;
     OutputSink& file = *opened.sink;
     if (auto failure = file.WriteLine(Blanks(11) + TitleLine())) return failure;
@@ -253,12 +254,12 @@ void AskConditions(Console& console, DialogueValues& values) {
         [](double v) { return v > 0 && v <= 100000; });
 }
 
-DialogueOutcome RunDialogue(Console& console) {
+DialogueOutcome RunDialogue(Console& console, const OutputTargets& targets) {
     DialogueOutcome outcome;
     DialogueValues& values = outcome.values;
     InitCatalogue(values.catalogue);
     if (ShowHelp(console)) {
-        outcome.failure = SaveHelpText(console, values.fileName);
+        outcome.failure = SaveHelpText(console, values.fileName, targets);
         if (outcome.failure) return outcome;
     }
     values.performer = AskPerformer(console);

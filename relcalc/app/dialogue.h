@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/output_sink.h"
 #include "app/runtime_error.h"
 #include "core/catalogue.h"
 
@@ -32,7 +33,7 @@ struct DialogueOutcome {
 
 // The whole sequence, start-up to the last valid answer (the cursor then
 // stands at (1, 20)). The reads may throw Interrupted or InputEnded.
-DialogueOutcome RunDialogue(Console& console);
+DialogueOutcome RunDialogue(Console& console, const OutputTargets& targets = SystemTargets());
 
 // The steps, in the order RunDialogue runs them.
 
@@ -41,7 +42,8 @@ DialogueOutcome RunDialogue(Console& console);
 bool ShowHelp(Console& console);
 // Asks for a file name and writes the 58 help lines there (an empty name:
 // the standard output).
-std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName);
+std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName,
+                                         const OutputTargets& targets = SystemTargets());
 std::string AskPerformer(Console& console);
 void DrawEntryTable(Console& console, const ElementCatalogue& catalogue);
 // The name prompt of catalogue row r on screen row 20 or 21; it ends on row 21.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@ class Console;
 // Where the help text or the report goes: a file, the standard output (or the
 // screen standing in for it), or the printer. Every line ends in CR LF; a
 // failure comes back as a value, and what was written before it stays written.
+// Every wait on the way (a FIFO without a reader, a slow reader, the print
+// command) can be ended with the interrupt key.
 class OutputSink {
   public:
     virtual ~OutputSink() = default;
@@ -28,18 +32,43 @@ struct OpenedSink {
     std::optional<RuntimeError> failure;  // set on failure
 };
 
-// Creates or replaces the file named `fileName` (CP866, as typed). An empty
-// name stands for the standard output: the screen when the standard output is
-// the terminal that shows it, otherwise the standard output's own bytes.
+// How long the print command may take to end after the whole report was
+// handed to it; then it is ended and the print fails (run-time error 160).
+inline constexpr std::chrono::milliseconds kPrinterTimeLimit = std::chrono::seconds(30);
+
+// Creates or replaces the file named `fileName` (CP866, as typed, not
+// empty). A FIFO is written as a FIFO: the open waits for its reader.
 // `location` names the routine in a run-time error (e.g. "SaveHelpText").
 OpenedSink OpenNamedOutput(Console& console, std::string_view fileName,
                            const std::string& location);
 
-// The standard output, by the same rule as an empty name.
+// The standard output: the screen when the standard output is the terminal
+// that shows it, otherwise the standard output's own bytes.
 OpenedSink OpenStandardOutput(Console& console, const std::string& location);
 
 // The system's default print queue: the report bytes go unchanged to the
 // `lp` command, started directly (no shell); its own messages are discarded.
-OpenedSink OpenPrinter(const std::string& location);
+// `timeLimit` is kPrinterTimeLimit but for tests.
+OpenedSink OpenPrinter(Console& console, const std::string& location,
+                       std::chrono::milliseconds timeLimit = kPrinterTimeLimit);
+
+// The three kinds of target, as the dialogue and the report open them. The
+// program uses SystemTargets(); a test or a fuzz target puts its own in.
+struct OutputTargets {
+    using Named = std::function<OpenedSink(Console&, std::string_view, const std::string&)>;
+    using Other = std::function<OpenedSink(Console&, const std::string&)>;
+    Named named;  // never called with an empty name
+    Other standard;
+    Other printer;
+
+    // A file of the given name; an empty name stands for the standard output.
+    OpenedSink Open(Console& console, std::string_view fileName,
+                    const std::string& location) const {
+        return fileName.empty() ? standard(console, location) : named(console, fileName, location);
+    }
+};
+
+// The file system, the standard output and `lp`.
+const OutputTargets& SystemTargets();
 
 }  // namespace relcalc

@@ -6,15 +6,15 @@
 
 namespace relcalc {
 
-int RunProgram(Console& console, ReportDate (*today)()) {
-    DialogueOutcome dialogue = RunDialogue(console);
+int RunProgram(Console& console, ReportDate (*today)(), const OutputTargets& targets) {
+    DialogueOutcome dialogue = RunDialogue(console, targets);
     if (dialogue.failure) return ReportRuntimeError(console, *dialogue.failure);
     DialogueValues& values = dialogue.values;
 
     const ReliabilityResult result =
         ComputeReliability(values.catalogue, values.Ts, values.Tp, values.T);
 
-    OpenedSink report = AskOutputDevice(console, values.fileName);
+    OpenedSink report = AskOutputDevice(console, values.fileName, targets);
     if (!report.sink) return ReportRuntimeError(console, *report.failure);
     const ReportData data{TitleLine(),      values.performer, values.Ts, values.Tp,
                           values.catalogue, result,           today()};

@@ -11,7 +11,9 @@ class Console;
 
 // Returns 0 after the report was written and closed, or the number of the
 // run-time error that ended the run. `today` is asked for the date when the
-// report is written, so that tests can fix it.
-int RunProgram(Console& console, ReportDate (*today)());
+// report is written, so that tests can fix it; `targets` opens the help file
+// and the report.
+int RunProgram(Console& console, ReportDate (*today)(),
+               const OutputTargets& targets = SystemTargets());
 
 }  // namespace relcalc

@@ -118,7 +118,8 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     return lines;
 }
 
-OpenedSink AskOutputDevice(Console& console, std::string& fileName) {
+OpenedSink AskOutputDevice(Console& console, std::string& fileName,
+                           const OutputTargets& targets) {
     console.WriteLine(Cp("      УКАЖИТЕ НОМЕР УСТРОЙСТВА ВЫВОДА:"));
     console.WriteLine(Cp("1 - ПЕЧАТЬ,"));
     console.WriteLine(Cp("2 - В ФАЙЛ"));
@@ -128,15 +129,15 @@ OpenedSink AskOutputDevice(Console& console, std::string& fileName) {
     while (!(answer = console.ReadInteger())) {
     }
     console.SkipLine();
-    if (*answer == 1) return OpenPrinter(kAskLocation);
+    if (*answer == 1) return targets.printer(console, kAskLocation);
     if (*answer == 2) {
         console.Write(Cp("ВВЕДИТЕ ИМЯ ФАЙЛА =>"));
         fileName = console.ReadText(14);
         console.SkipLine();
-        return OpenNamedOutput(console, fileName, kAskLocation);
+        return targets.Open(console, fileName, kAskLocation);
     }
     fileName.clear();
-    return OpenStandardOutput(console, kAskLocation);
+    return targets.standard(console, kAskLocation);
 }
 
 std::optional<RuntimeError> WriteReport(OutputSink& sink, const ReportData& data) {

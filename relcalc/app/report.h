@@ -44,7 +44,8 @@ std::vector<std::string> ReportLines(const ReportData& data);
 // 1 the printer, 2 a file whose name is read into fileName (cut to 14
 // characters; empty for the standard output), any other whole number the
 // standard output. An answer that is not a whole number is asked again.
-OpenedSink AskOutputDevice(Console& console, std::string& fileName);
+OpenedSink AskOutputDevice(Console& console, std::string& fileName,
+                           const OutputTargets& targets = SystemTargets());
 
 // Writes the 41 lines to the opened report and closes it. A failure stops at
 // once; the lines before it stay written.

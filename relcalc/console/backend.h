@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -47,6 +48,21 @@ struct InputEnded : std::exception {
     const char* what() const noexcept override { return "input ended"; }
 };
 
+// How a wait for a descriptor ended.
+enum class WaitResult { Ready, TimedOut, InterruptKey };
+
+// The time left of a wait of timeoutMs milliseconds (negative: no limit), in
+// the form poll() takes it.
+class Deadline {
+  public:
+    explicit Deadline(int timeoutMs);
+    int RemainingMs() const;
+
+  private:
+    bool unlimited_;
+    std::chrono::steady_clock::time_point end_;
+};
+
 // Shows the screen model and delivers keys. The terminal backend draws on a
 // terminal and reads raw keys; the scripted backend reads lines of standard
 // input and draws nothing; the test backend plays a list of keys.
@@ -61,6 +77,11 @@ class Backend {
     // line end) for the line read to echo. Backends that deliver single keys
     // return nullopt, and the line is edited from keys.
     virtual std::optional<std::string> ReadWholeLine(const Screen&) { return std::nullopt; }
+    // Shows the screen, then waits until `fd` is ready for the poll() events
+    // given, for at most timeoutMs (negative: no limit; fd -1: only the
+    // time), watching the keyboard meanwhile: the interrupt key ends the wait
+    // at once. A signal does not end it. This default watches no keyboard.
+    virtual WaitResult Wait(const Screen& screen, int fd, short events, int timeoutMs);
     // Shows the screen now (before an exit, after a failure message).
     virtual void Show(const Screen&) {}
     // True when the standard output is the terminal that shows the screen, so

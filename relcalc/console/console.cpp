@@ -1,7 +1,6 @@
 #include "console/console.h"
 
-#include <unistd.h>
-
+#include "console/standard_error.h"
 #include "core/cp866.h"
 #include "core/tokens.h"
 
@@ -23,14 +22,6 @@ std::string CleanLine(std::string_view line) {
     return clean;
 }
 
-void WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n <= 0) return;
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
 }  // namespace
 
 void Console::WriteLine(std::string_view cp866) {
@@ -38,11 +29,17 @@ void Console::WriteLine(std::string_view cp866) {
     screen_.LineEnd();
 }
 
+// "^C" where the user sees it: at the cursor on the screen, or on the
+// standard error in scripted mode, as SIGINT writes it there.
 void Console::Interrupt() {
-    screen_.Write("^C");
-    screen_.LineEnd();
-    backend_.Show(screen_);
+    ShowFailure("^C");
     throw Interrupted{};
+}
+
+bool Console::WaitFor(int fd, short events, int timeoutMs) {
+    const WaitResult result = backend_.Wait(screen_, fd, events, timeoutMs);
+    if (result == WaitResult::InterruptKey) Interrupt();
+    return result == WaitResult::Ready;
 }
 
 Key Console::NextKey() {
@@ -156,7 +153,7 @@ void Console::ShowFailure(std::string_view text) {
         WriteLine(text);
         backend_.Show(screen_);
     } else {
-        WriteAll(STDERR_FILENO, Cp866ToUtf8(text) + "\n");
+        WriteStandardError(text);
     }
 }
 

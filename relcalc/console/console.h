@@ -51,6 +51,11 @@ class Console {
     // character; a key that is not a character gives 0 (never 'Y' or 'N').
     std::uint8_t ReadKeyPress();
 
+    // Waits until fd is ready for the poll() events given, at most timeoutMs
+    // (negative: no limit; fd -1: only the time); false when the time ran
+    // out. The interrupt key ends the wait like any read (Interrupted).
+    bool WaitFor(int fd, short events, int timeoutMs);
+
     // Whether text for the standard output goes through the screen.
     bool StandardOutputIsScreen() const { return backend_.StandardOutputIsScreen(); }
     // Makes a failure message visible: one line at the cursor on the screen

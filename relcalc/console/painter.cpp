@@ -37,6 +37,9 @@ std::string Painter::Sgr(std::uint8_t attr) {
 }
 
 std::string Painter::Paint(const Screen& screen) {
+    // A key that changes nothing (typing into a full line, say) sends
+    // nothing: a long paste costs no more than what it shows.
+    if (painted_ && *painted_ == screen) return {};
     std::string out = "\x1b[?25l";
     const bool full = !painted_;
     if (full) out += "\x1b[0m\x1b[2J";

@@ -14,7 +14,8 @@ namespace relcalc {
 class Painter {
   public:
     // The bytes that bring the terminal from the last painted state to
-    // `screen`, the cursor included. The first call paints every cell.
+    // `screen`, the cursor included; nothing when it is unchanged. The first
+    // call paints every cell.
     std::string Paint(const Screen& screen);
     // Forget what the terminal shows (after a resize): paint all again.
     void Invalidate() { painted_.reset(); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/backend.h"
+#include "console/console.h"
 
 namespace relcalc {
 
@@ -20,14 +21,24 @@ class ScriptedBackend : public Backend {
     std::optional<std::string> ReadWholeLine(const Screen& screen) override;
     bool FailuresOnScreen() const override { return false; }
 
+    // Bytes of a line that are kept: room for the longest line that is ever
+    // used (kMaxLine characters) in UTF-8, whose characters take up
+    // to four bytes. The rest of a longer line is read and dropped.
+    static constexpr std::size_t kKeptBytes = 4 * Console::kMaxLine;
+
   private:
     // The next raw line without its line end (a CR before the LF is dropped
-    // too); throws InputEnded at the end of the input.
+    // too), cut to kKeptBytes; throws InputEnded at the end of the input.
+    // Every byte of the input is looked at once, and no more than one chunk
+    // and one kept line are held, however long the lines are.
     std::string NextRawLine();
+    // Reads the next chunk; false at the end of the input.
+    bool Refill();
 
     int fd_;
-    std::string pending_;
-    std::size_t pos_ = 0;
+    char chunk_[4096];
+    std::size_t pos_ = 0;  // next unread byte of chunk_
+    std::size_t size_ = 0;
     bool ended_ = false;
 };
 

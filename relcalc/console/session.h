@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "console/backend.h"
 #include "console/console.h"
 
 namespace relcalc {
@@ -14,9 +15,16 @@ namespace relcalc {
 // kInputEndedStatus after the input ended (with a message on standard error).
 int RunConsole(const std::function<int(Console&)>& body);
 
+// The same run on a backend of the caller's, in this process, with no
+// signal handling: the body's status, kInterruptedStatus or
+// kInputEndedStatus.
+int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body);
+
+// Exit status after the interrupt key or SIGINT.
+inline constexpr int kInterruptedStatus = 255;
 // Exit status when the input ends while an answer is still needed.
 inline constexpr int kInputEndedStatus = 100;
-// Exit status when the terminal is smaller than 80 x 25.
+// Exit status when the terminal is smaller than 80 x 25 or cannot be used.
 inline constexpr int kTerminalTooSmallStatus = 1;
 
 }  // namespace relcalc

@@ -7,17 +7,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <optional>
+
+#include "console/lifecycle.h"
+#include "console/write_all.h"
+#include "core/cp866.h"
 
 namespace relcalc {
 namespace {
 
 // How long to wait after an Esc for the rest of a function key's sequence.
 constexpr int kEscapeWaitMs = 40;
-
-volatile std::sig_atomic_t resized = 0;
 
 // The size of the terminal, or nullopt when it does not say.
 std::optional<winsize> TerminalSize(int fd) {
@@ -30,11 +30,6 @@ bool TooSmall(const std::optional<winsize>& size) {
     return size && (size->ws_col < Screen::kColumns || size->ws_row < Screen::kRows);
 }
 
-std::string TooSmallMessage(const winsize& size) {
-    return "relcalc needs a terminal of at least 80 columns and 25 rows; this one has " +
-           std::to_string(size.ws_col) + " columns and " + std::to_string(size.ws_row) + " rows.";
-}
-
 bool SameDevice(int a, int b) {
     struct stat sa {};
     struct stat sb {};
@@ -42,90 +37,76 @@ bool SameDevice(int a, int b) {
            sa.st_rdev == sb.st_rdev;
 }
 
+// A descriptor above the standard three, so that a closed standard output
+// is never taken over by the terminal.
+int OpenTerminalOutput(int inFd) {
+    int fd = -1;
+    if (const char* name = ::ttyname(inFd)) fd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return ::fcntl(inFd, F_DUPFD_CLOEXEC, 3);
+    if (fd > 2) return fd;
+    const int high = ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+    ::close(fd);
+    return high;
+}
+
 }  // namespace
 
-// Default colours, cursor shown, below the 25 rows of the screen on a fresh
-// line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
-// column 1 first, so a bare line feed does, whatever the output modes.
-const char TerminalBackend::kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
-
-void NoteTerminalResized() {
-    resized = 1;
+std::string TooSmallMessage(int columns, int rows) {
+    return Utf8ToCp866("relcalc: терминал слишком мал: " + std::to_string(columns) + " x " +
+                       std::to_string(rows) + " (столбцов x строк), нужно не менее 80 x 25.");
 }
 
 std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     const int inFd = STDIN_FILENO;
     // The screen goes to the terminal itself, whatever the standard output is.
-    int outFd = -1;
-    if (const char* name = ::ttyname(inFd)) outFd = ::open(name, O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (outFd < 0) outFd = ::fcntl(inFd, F_DUPFD_CLOEXEC, 3);
+    const int outFd = OpenTerminalOutput(inFd);
     if (const auto size = TerminalSize(outFd); TooSmall(size)) {
-        message = TooSmallMessage(*size);
+        message = TooSmallMessage(size->ws_col, size->ws_row);
         ::close(outFd);
         return nullptr;
     }
-    termios saved{};
-    if (::tcgetattr(inFd, &saved) != 0) {
-        message = std::string("relcalc cannot use the terminal: ") + std::strerror(errno) + ".";
+    std::string reason;
+    if (!lifecycle::TakeTerminal(inFd, outFd, reason)) {
+        message = Utf8ToCp866("relcalc: терминал нельзя использовать: " + reason + ".");
         ::close(outFd);
         return nullptr;
     }
-    termios raw = saved;
-    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
-    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
-    raw.c_cc[VMIN] = 1;
-    raw.c_cc[VTIME] = 0;
-    if (::tcsetattr(inFd, TCSAFLUSH, &raw) != 0) {
-        message = std::string("relcalc cannot use the terminal: ") + std::strerror(errno) + ".";
-        ::close(outFd);
-        return nullptr;
-    }
-    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd, saved, raw));
+    return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, const termios& saved, const termios& raw)
-    : inFd_(inFd), outFd_(outFd), saved_(saved), raw_(raw) {}
-
 TerminalBackend::~TerminalBackend() {
-    Restore();
+    lifecycle::RestoreTerminal();
     ::close(outFd_);
 }
 
 void TerminalBackend::Send(const std::string& bytes) {
-    // A signal handler writes "^C" and the restore sequence itself; holding
-    // the signals back while a paint is sent keeps those from landing inside
-    // an escape sequence.
-    sigset_t block;
-    sigset_t previous;
-    sigemptyset(&block);
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
-        sigaddset(&block, signo);
-    ::sigprocmask(SIG_BLOCK, &block, &previous);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(outFd_, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            break;  // the terminal is gone; nothing left to show it on
-        }
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
+    if (bytes.empty()) return;
+    // A signal handler writes "^C" and the restore sequence itself, never
+    // inside an escape sequence of a paint.
+    const lifecycle::HoldTerminatingSignals hold;
+    WriteAll(outFd_, bytes);  // a failure: the terminal is gone, nothing left to show
 }
 
 void TerminalBackend::Show(const Screen& screen) {
-    if (resized) {
-        resized = 0;
+    if (lifecycle::TakeRepaintRequest()) {
         painter_.Invalidate();
         // Shrunk below 80 x 25 while running: a message in place of a broken
         // screen until the terminal is large enough again.
         const auto size = TerminalSize(outFd_);
         tooSmall_ = TooSmall(size);
-        if (tooSmall_) Send("\x1b[0m\x1b[2J\x1b[H" + TooSmallMessage(*size));
+        if (tooSmall_) {
+            Send("\x1b[0m\x1b[2J\x1b[H" + Cp866ToUtf8(TooSmallMessage(size->ws_col, size->ws_row)));
+        }
     }
     if (!tooSmall_) Send(painter_.Paint(screen));
+}
+
+std::optional<Key> TerminalBackend::ReadByte() {
+    std::uint8_t byte = 0;
+    const ssize_t n = ::read(inFd_, &byte, 1);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return std::nullopt;
+    if (n <= 0) throw InputEnded{};  // hang-up: no key can come any more
+    return decoder_.Feed(byte);
 }
 
 Key TerminalBackend::ReadKey(const Screen& screen) {
@@ -135,30 +116,44 @@ Key TerminalBackend::ReadKey(const Screen& screen) {
         const int ready = ::poll(&pfd, 1, decoder_.Pending() ? kEscapeWaitMs : -1);
         if (ready < 0) {
             if (errno != EINTR) throw InputEnded{};
-            if (resized) Show(screen);
+            Show(screen);
             continue;
         }
         if (ready == 0) {
             if (auto key = decoder_.Flush()) return *key;
             continue;
         }
-        std::uint8_t byte = 0;
-        const ssize_t n = ::read(inFd_, &byte, 1);
-        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-        if (n <= 0) throw InputEnded{};  // hang-up: no key can come any more
-        if (auto key = decoder_.Feed(byte)) return *key;
+        if (auto key = ReadByte()) return *key;
+    }
+}
+
+WaitResult TerminalBackend::Wait(const Screen& screen, int fd, short events, int timeoutMs) {
+    Show(screen);
+    const Deadline deadline(timeoutMs);
+    for (;;) {
+        pollfd pfds[2] = {{inFd_, POLLIN, 0}, {fd, events, 0}};
+        const int ready = ::poll(pfds, fd >= 0 ? 2 : 1, deadline.RemainingMs());
+        if (ready < 0 && errno != EINTR) return WaitResult::Ready;  // let the caller find out
+        if (ready < 0) {
+            Show(screen);
+            continue;
+        }
+        if (ready == 0) return WaitResult::TimedOut;
+        if (fd >= 0 && pfds[1].revents != 0) return WaitResult::Ready;
+        // Keys typed while the program waits answer nothing; only the
+        // interrupt key counts.
+        try {
+            const auto key = ReadByte();
+            if (key && *key == Key::Char(keys::kCtrlC)) return WaitResult::InterruptKey;
+        } catch (const InputEnded&) {
+            // The terminal is gone: wait on for what was asked for alone.
+            return Backend::Wait(screen, fd, events, deadline.RemainingMs());
+        }
     }
 }
 
 bool TerminalBackend::StandardOutputIsScreen() const {
     return ::isatty(STDOUT_FILENO) && SameDevice(STDOUT_FILENO, outFd_);
-}
-
-void TerminalBackend::Restore() {
-    if (restored_) return;
-    restored_ = true;
-    Send(kRestoreTail);
-    ::tcsetattr(inFd_, TCSAFLUSH, &saved_);
 }
 
 }  // namespace relcalc

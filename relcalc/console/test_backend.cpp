@@ -35,4 +35,12 @@ Key TestBackend::ReadKey(const Screen&) {
     return key;
 }
 
+WaitResult TestBackend::Wait(const Screen& screen, int fd, short events, int timeoutMs) {
+    if (!keys_.empty() && keys_.front() == Key::Char(keys::kCtrlC)) {
+        keys_.pop_front();
+        return WaitResult::InterruptKey;
+    }
+    return Backend::Wait(screen, fd, events, timeoutMs);
+}
+
 }  // namespace relcalc

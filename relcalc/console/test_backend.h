@@ -30,6 +30,9 @@ class TestBackend : public Backend {
     int waits() const { return waits_; }
 
     Key ReadKey(const Screen& screen) override;
+    // A Ctrl-C that is the next key is pressed during the wait and ends it;
+    // otherwise the wait is a real one.
+    WaitResult Wait(const Screen& screen, int fd, short events, int timeoutMs) override;
     bool FailuresOnScreen() const override { return true; }
     bool StandardOutputIsScreen() const override { return stdoutIsScreen_; }
 

@@ -1,17 +1,17 @@
 #include "app/dialogue.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "app/helptext.h"
 #include "console/console.h"
 #include "console/test_backend.h"
 #include "core/cp866.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc {
 namespace {
@@ -20,7 +20,7 @@ constexpr std::uint8_t kYellowOnBlue = kBlue << 4 | kYellow;
 
 // A console fed from a list of keys; when they run out a read throws
 // InputEnded, which stops the dialogue where the test wants to look.
-class DialogueTest : public testing::Test {
+class DialogueTest : public ::testing::Test {
   protected:
     DialogueTest() : console(keys) { InitCatalogue(catalogue); }
 
@@ -128,22 +128,7 @@ TEST_F(DialogueTest, ViewAgainShowsTitleAndAllPages) {
 
 class SaveHelpTextTest : public DialogueTest {
   protected:
-    void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("relcalc-help-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static std::string Read(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::filesystem::path folder, previous;
+    testing::TempDir folder{testing::TempDir::Enter::Yes};
 };
 
 TEST_F(SaveHelpTextTest, WritesTheFiftyEightLines) {
@@ -157,7 +142,7 @@ TEST_F(SaveHelpTextTest, WritesTheFiftyEightLines) {
     std::string expected = std::string(11, ' ') + TitleLine() + "\r\n\r\n";
     for (const std::string& line : HelpText())
         expected += "     " + line + "\r\n";
-    EXPECT_EQ(Read("help.txt"), expected);
+    EXPECT_EQ(testing::ReadFile("help.txt"), expected);
     // The line end before the name question and the Enter after the name
     // each scrolled the screen up one row.
     EXPECT_EQ(Row(22), "                    ЕЩЕ РАЗ ПРОСМОТРЕТЬ ТЕКСТ? <Y/N>");
@@ -408,14 +393,9 @@ TEST_F(DialogueTest, ConditionQuestions) {
 }
 
 TEST_F(DialogueTest, WholeDialogueOfTheWorkedExample) {
-    keys.Type("\r\r\rnn");
-    keys.Type("Петров П.П.\r");
-    keys.Type("12\r0.5\r8\r0.7\r0\r");  // 1
-    keys.Type("40\r0.3\r0\r");          // 2
-    keys.Type("0\r0\r0\r");             // 3, 4, 5
-    keys.Type("10\r0.4\r0\r");          // 6
-    keys.Type("0\r0\r0\r150\r0\r");     // 7, 8, 9, 10, 11
-    keys.Type("N50\r20\r1000\r");
+    using testing::Answers;
+    keys.Type(testing::HelpAnswers(Answers::Typed) +
+              testing::EntryAnswers(Answers::Typed, "Петров П.П."));
     const DialogueOutcome outcome = RunDialogue(console);
     ASSERT_EQ(outcome.failure, std::nullopt);
     const DialogueValues& v = outcome.values;

@@ -74,5 +74,17 @@ TEST(Painter, ControlBytesShowAsBlanks) {
     EXPECT_EQ(out.find('\x07'), std::string::npos);
 }
 
+TEST(Painter, AScreenThatDidNotChangeSendsNothing) {
+    Painter painter;
+    Screen screen;
+    screen.Write("full line");
+    painter.Paint(screen);
+    EXPECT_EQ(painter.Paint(screen), "");
+    // A cursor that moved is a change, though no cell changed.
+    screen.MoveTo(1, 5);
+    EXPECT_NE(painter.Paint(screen), "");
+    EXPECT_EQ(painter.Paint(screen), "");
+}
+
 }  // namespace
 }  // namespace relcalc

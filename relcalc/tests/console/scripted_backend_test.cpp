@@ -84,5 +84,24 @@ TEST_F(Scripted, EmptyInputEndsAtTheFirstRead) {
     EXPECT_THROW(console.ReadText(14), InputEnded);
 }
 
+// Of a line far longer than any answer uses, the start is kept and the rest
+// skipped; a UTF-8 character cut at the end of the kept part does not turn
+// the line into CP866.
+TEST_F(Scripted, AVeryLongLineKeepsItsStartAndTheNextLineFollows) {
+    std::string cyrillic;
+    for (int i = 0; i < 400; ++i)
+        cyrillic += "Ж";
+    // The fixture writes into a pipe at once: the whole input stays below its 64 KiB.
+    Console& console = Feed(std::string(60000, '7') + " 5\n" + "a" + cyrillic + "\n12\n");
+    EXPECT_EQ(console.ReadText(126), std::string(126, '7'));
+    console.SkipLine();
+    const std::string zhe = Utf8ToCp866("Ж");
+    std::string expected = "a";
+    for (int i = 0; i < 125; ++i)
+        expected += zhe;
+    EXPECT_EQ(console.ReadText(126), expected);
+    EXPECT_EQ(console.ReadInteger(), 12);
+}
+
 }  // namespace
 }  // namespace relcalc

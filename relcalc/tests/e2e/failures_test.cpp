@@ -1,8 +1,10 @@
 // The ways a scripted run of relcalc ends other than with a written report:
 // failed files and devices, and the end of the input.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,9 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
-#include "answers.h"
-#include "program_run.h"
+#include "core/cp866.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {
@@ -38,23 +45,15 @@ class FailedOutput : public ::testing::TestWithParam<FailureCase> {
     TempDir dir_;
 };
 
-// A stand-in print command that refuses every job, after talking on both of
-// its outputs as the real one does.
-void InstallRefusingPrinter(const std::filesystem::path& bin) {
-    std::filesystem::create_directory(bin);
-    std::ofstream(bin / "lp") << "#!/bin/sh\n/bin/cat >/dev/null\n"
-                                 "echo 'lp: The printer or class does not exist.' >&2\nexit 1\n";
-    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-}
-
 TEST_P(FailedOutput, EndsAtOnceWithTheRuntimeErrorAndItsNumber) {
     const FailureCase& c = GetParam();
     std::filesystem::create_directory(dir_.path() / "folder");
     RunOptions options{dir_.path(), c.input, c.stdoutPath, {}};
-    if (c.printer != Printer::None) {
-        const auto bin = dir_.path() / "bin";
-        if (c.printer == Printer::Refusing) InstallRefusingPrinter(bin);
-        options.env.push_back("PATH=" + bin.string());
+    // A print command that refuses every job, or none on the PATH at all.
+    if (c.printer == Printer::Refusing) {
+        options.env.push_back(FakePrinter(dir_.path(), {.status = 1}).PathSetting());
+    } else if (c.printer == Printer::Missing) {
+        options.env.push_back("PATH=" + (dir_.path() / "bin").string());
     }
     const RunResult run = RunRelcalc(options);
     ASSERT_FALSE(run.timedOut);
@@ -164,6 +163,163 @@ TEST(Interrupt, SigIntInScriptedModeEndsWith255AndCaretC) {
               "^C\n");
     for (const int fd : {in[1], out[0], err[0]})
         ::close(fd);
+}
+
+// SIGINT while the program waits for a print command that never ends: "^C"
+// and 255 as at any other moment, and the print command ends with it.
+TEST(Interrupt, SigIntWhileWaitingForThePrinterEndsThePrintCommandToo) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    RunningRelcalc relcalc(
+        {dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}});
+    ASSERT_TRUE(lp.Started());
+    relcalc.Signal(SIGINT);
+    const RunResult run = relcalc.Wait();
+    EXPECT_EQ(run.status, 255);
+    EXPECT_EQ(run.err, "^C\n");
+    EXPECT_EQ(run.out, "");
+    for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
+        ::usleep(10000);
+    EXPECT_TRUE(lp.Gone());
+}
+
+// A file-size limit (`ulimit -f`) below the size of the help text or the
+// report: the write that crosses it fails like a full disk, and what fits
+// stays written.
+struct LimitCase {
+    const char* name;
+    std::string input;
+    const char* file;  // where the text goes; the standard output is "out.txt"
+    const char* message;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FileSizeLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(FileSizeLimit, IsADiskWriteErrorThatKeepsWhatFits) {
+    constexpr long kLimit = 1024;
+    const LimitCase& c = GetParam();
+    TempDir dir;
+    RunOptions options{dir.path(), c.input, (dir.path() / "out.txt").string(), {}};
+    options.fileSizeLimit = kLimit;
+    const RunResult run = RunRelcalc(options);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.signal, 0) << "killed by signal " << run.signal;
+    EXPECT_EQ(run.status, 101);
+    EXPECT_EQ(run.err, c.message);
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / c.file), static_cast<std::uintmax_t>(kLimit));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FileSizeLimit,
+    ::testing::Values(
+        LimitCase{"HelpFile", HelpAnswers(true, "help.txt"), "help.txt",
+                  "Runtime error 101 at SaveHelpText.\n"},
+        LimitCase{"ReportFile", HelpAnswers() + EntryAnswers() + ReportToFile("r.txt"), "r.txt",
+                  "Runtime error 101 at WriteReport.\n"},
+        LimitCase{"ReportOnTheStandardOutput", HelpAnswers() + EntryAnswers() + "0\n", "out.txt",
+                  "Runtime error 101 at WriteReport.\n"}),
+    [](const auto& info) { return info.param.name; });
+
+// The interrupt byte as the answer of a Y/N question ends the run as SIGINT
+// does: "^C" on the standard error and status 255.
+TEST(Interrupt, ACtrlCByteAnsweringAYesNoQuestionEndsLikeSigInt) {
+    const std::string atHelp = "\n\n\n\x03\n";
+    std::string atCorrection = HelpAnswers() + EntryAnswers();
+    atCorrection.resize(atCorrection.find("N\n50\n"));
+    atCorrection += "\x03\n";
+    for (const std::string& input : {atHelp, atCorrection}) {
+        TempDir dir;
+        const RunResult run = RunRelcalc({dir.path(), input, "", {}});
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.err, "^C\n");
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+// Only the first 126 characters of a line are used: a huge answer costs no
+// more memory than a short one, and the rest of its line is skipped.
+TEST(LongInput, AHugeAnswerLineIsReadInBoundedMemory) {
+    TempDir dir;
+    const std::string name = kPerformer;
+    const std::string input = HelpAnswers() + EntryAnswers() + ReportToFile("r.txt");
+    const RunResult normal = RunRelcalc({dir.path(), input, "", {}});
+    ASSERT_EQ(normal.status, 0);
+
+    // Written piece by piece, so that this process holds no copy of it
+    // (a forked child's memory counts until it starts the program).
+    const auto path = dir.path() / "huge.answers";
+    {
+        std::ofstream out(path, std::ios::binary);
+        const std::size_t at = input.find(name) + name.size();
+        out << input.substr(0, at);
+        const std::string block(1 << 20, 'x');
+        for (int i = 0; i < 32; ++i)
+            out << block;
+        out << input.substr(at);
+    }
+    RunOptions options{dir.path(), "", "", {}};
+    options.inputPath = path;
+    const RunResult run = RunRelcalc(options);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_LT(run.maxRssKiB, normal.maxRssKiB + 8 * 1024)
+        << run.maxRssKiB << " KiB against " << normal.maxRssKiB << " KiB";
+    // The report names the performer by the first 80 characters.
+    const std::string report = ReadFile(dir.path() / "r.txt");
+    const std::string performer = Utf8ToCp866(name);
+    EXPECT_NE(report.find(performer + std::string(80 - performer.size(), 'x') + "\r\n"),
+              std::string::npos);
+}
+
+// Reads a FIFO from the moment a writer comes until it closes, in a thread;
+// gives up after 20 seconds without a writer.
+class FifoReader {
+  public:
+    explicit FifoReader(const std::filesystem::path& path)
+        : thread_([this, path] {
+              const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+              if (fd < 0) return;
+              for (;;) {
+                  pollfd pfd{fd, POLLIN, 0};
+                  if (::poll(&pfd, 1, 20000) <= 0) break;
+                  char buffer[4096];
+                  const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                  if (n <= 0) break;
+                  text_.append(buffer, static_cast<std::size_t>(n));
+              }
+              ::close(fd);
+          }) {}
+    // Waits for the end of the text.
+    const std::string& Text() {
+        if (thread_.joinable()) thread_.join();
+        return text_;
+    }
+    ~FifoReader() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::string text_;
+    std::thread thread_;
+};
+
+TEST(Fifo, AReportFifoIsWrittenAsAFifoWhenItsReaderComes) {
+    TempDir dir;
+    const auto fifo = dir.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    FifoReader reader(fifo);
+    const RunResult run =
+        RunRelcalc({dir.path(), HelpAnswers() + EntryAnswers() + ReportToFile("fifo"), "", {}});
+    EXPECT_EQ(run.status, 0);
+    const std::string& report = reader.Text();
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 41);
+    struct stat st {};
+    ASSERT_EQ(::stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

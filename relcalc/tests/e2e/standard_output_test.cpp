@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "answers.h"
-#include "program_run.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {
@@ -54,20 +57,14 @@ TEST_F(Targets, AnEmptyHelpFileNameWritesTheHelpTextToTheStandardOutput) {
 
 TEST_F(Targets, ThePrinterGetsTheReportBytesAndItsMessagesStayOffTheOutputs) {
     const std::string report = FileReport();
-    const auto bin = dir_.path() / "bin";
-    std::filesystem::create_directory(bin);
-    std::ofstream(bin / "lp") << "#!/bin/sh\nprintf '%s ' \"$@\" > '"
-                              << (dir_.path() / "args").string() << "'\n/bin/cat > '"
-                              << (dir_.path() / "job").string() << "'\n"
-                              << "echo 'request id is queue-7 (1 file(s))'\necho 'note' >&2\n";
-    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
-    const RunResult run = RunRelcalc(
-        {dir_.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {"PATH=" + bin.string()}});
+    const FakePrinter lp(dir_.path(), {});
+    const RunResult run =
+        RunRelcalc({dir_.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(dir_.path() / "job"), report);
-    EXPECT_EQ(ReadFile(dir_.path() / "args"), "-s -o raw ");
+    EXPECT_EQ(lp.Job(), report);
+    EXPECT_EQ(lp.Args(), "-s\n-o\nraw\n");
 }
 
 }  // namespace

@@ -11,13 +11,26 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "answers.h"
-#include "program_run.h"
+#include "core/cp866.h"
+
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {
@@ -25,9 +38,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kTimeout = std::chrono::seconds(20);
 
+// How the program is started on the terminal, beyond its size and folder.
+struct PtyStart {
+    std::vector<std::string> env;  // NAME=value on top of the test's environment
+    bool closeStdout = false;      // as `relcalc >&-`
+};
+
 class PtyRun {
   public:
-    PtyRun(int columns, int rows, const std::filesystem::path& dir = ".") {
+    PtyRun(int columns, int rows, const std::filesystem::path& dir = ".",
+           const PtyStart& start = {}) {
         winsize size{};
         size.ws_col = static_cast<unsigned short>(columns);
         size.ws_row = static_cast<unsigned short>(rows);
@@ -42,6 +62,9 @@ class PtyRun {
                 ::dup2(slave_, fd);
             ::close(master_);
             ::close(slave_);
+            if (start.closeStdout) ::close(STDOUT_FILENO);
+            for (const std::string& setting : start.env)
+                ::putenv(const_cast<char*>(setting.c_str()));
             ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
             ::_exit(126);
         }
@@ -55,15 +78,23 @@ class PtyRun {
         ::close(slave_);
     }
 
-    // Reads what the program paints until `text` has appeared after `from`.
-    bool WaitFor(const std::string& text, std::size_t from = 0) {
+    // Reads what the program paints until `done` holds; false on a timeout.
+    bool WaitUntil(const std::function<bool()>& done) {
         const auto deadline = Clock::now() + kTimeout;
-        while (output_.find(text, from) == std::string::npos) {
-            if (Clock::now() > deadline || !ReadSome(50)) {
-                if (Clock::now() > deadline) return false;
-            }
+        while (!done()) {
+            if (Clock::now() > deadline) return false;
+            ReadSome(50);
         }
         return true;
+    }
+    // Reads on until nothing has come for quietMs.
+    void ReadWhileItComes(int quietMs) {
+        while (ReadSome(quietMs)) {
+        }
+    }
+    // Reads what the program paints until `text` has appeared after `from`.
+    bool WaitFor(const std::string& text, std::size_t from = 0) {
+        return WaitUntil([&] { return output_.find(text, from) != std::string::npos; });
     }
 
     void Type(const std::string& bytes) {
@@ -205,22 +236,45 @@ TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
     EXPECT_NE(out.find("\x1b[23;4H\x1b[0;93;44m^C", echoedAt), std::string::npos);
 }
 
-TEST(Terminal, ATooSmallTerminalGetsAMessageAndIsLeftAlone) {
-    PtyRun run(60, 20);
+const char kTooSmall[] =
+    "relcalc: терминал слишком мал: 60 x 20 (столбцов x строк), нужно не менее 80 x 25.";
+
+struct LocaleCase {
+    const char* name;
+    const char* lang;
+    bool utf8;  // the message comes in UTF-8, otherwise in CP866
+};
+
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TooSmallTerminal : public ::testing::TestWithParam<LocaleCase> {};
+
+TEST_P(TooSmallTerminal, GetsARussianMessageWithTheSizesAndIsLeftAlone) {
+    const LocaleCase& c = GetParam();
+    PtyRun run(60, 20, ".", {{std::string("LANG=") + c.lang, "LC_ALL=", "LC_CTYPE="}});
     const int status = run.Wait();
     ASSERT_NE(status, -1);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    EXPECT_NE(run.output().find("at least 80 columns and 25 rows"), std::string::npos);
+    const std::string expected = c.utf8 ? std::string(kTooSmall) : Utf8ToCp866(kTooSmall);
+    EXPECT_NE(run.output().find(expected + "\r\n"), std::string::npos) << run.output();
     EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, TooSmallTerminal,
+                         ::testing::Values(LocaleCase{"Utf8", "C.UTF-8", true},
+                                           LocaleCase{"RussianUtf8", "ru_RU.UTF-8", true},
+                                           LocaleCase{"Plain", "C", false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
     PtyRun run(80, 25);
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
     std::size_t from = run.Seen();
     run.Resize(70, 25);
-    ASSERT_TRUE(run.WaitFor("this one has 70 columns and 25 rows.", from));
+    ASSERT_TRUE(run.WaitFor("терминал слишком мал: 70 x 25 (столбцов x строк)", from));
     from = run.Seen();
     run.Resize(100, 30);
     // The whole screen is painted again, from a cleared terminal.
@@ -246,27 +300,14 @@ TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-// The keys of the typical run: Enter for each help page, single keys for the
-// Y/N questions, a line for every other answer.
-std::string TypedRun(const std::string& deviceAnswer) {
-    return "\r\r\rnn"
-           "Ivanov I.I.\r"
-           "12\r0.5\r8\r0.7\r0\r"
-           "40\r0.3\r0\r"
-           "0\r0\r0\r"
-           "10\r0.4\r0\r"
-           "0\r0\r0\r"
-           "150\r0\r"
-           "N"
-           "50\r20\r1000\r" +
-           deviceAnswer;
+// The keys of the typical run up to the device question, then `device`.
+std::string TypedRun(const std::string& device) {
+    return HelpAnswers(Answers::Typed) + EntryAnswers(Answers::Typed, "Ivanov I.I.") + device;
 }
 
 TEST(Terminal, TheTypicalRunWritesTheSameReportAsAScriptedOne) {
     TempDir dir;
-    std::string scripted = HelpAnswers() + EntryAnswers();
-    scripted.replace(scripted.find("Иванов И.И. гр. 123"),
-                     std::string("Иванов И.И. гр. 123").size(), "Ivanov I.I.");
+    const std::string scripted = HelpAnswers() + EntryAnswers(Answers::Scripted, "Ivanov I.I.");
     ASSERT_EQ(RunRelcalc({dir.path(), scripted + ReportToFile("s.txt"), "", {}}).status, 0);
 
     PtyRun run(80, 25, dir.path());
@@ -278,18 +319,118 @@ TEST(Terminal, TheTypicalRunWritesTheSameReportAsAScriptedOne) {
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-TEST(Terminal, ARunTimeErrorIsShownOnTheScreen) {
+// Run-time errors in terminal mode: shown on the screen, the number as status.
+struct ScreenErrorCase {
+    const char* name;
+    const char* deviceAnswer;
+    bool closeStdout;  // started as `relcalc >&-`
+    int status;
+    const char* location;
+};
+
+void PrintTo(const ScreenErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScreenError : public ::testing::TestWithParam<ScreenErrorCase> {};
+
+TEST_P(ScreenError, IsShownOnTheScreenAndIsTheStatus) {
+    const ScreenErrorCase& c = GetParam();
     TempDir dir;
-    PtyRun run(80, 25, dir.path());
+    PtyRun run(80, 25, dir.path(), {{}, c.closeStdout});
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
-    run.Type(TypedRun("2\rmissing/r.txt\r"));
+    run.Type(TypedRun(c.deviceAnswer));
     const int status = run.Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << status;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == c.status) << status;
     // Cells that stay the same may not be sent again: look for pieces of it.
-    for (const char* piece : {"Runtime", "003", "OutputDevice."}) {
+    char number[8];
+    std::snprintf(number, sizeof number, "%03d", c.status);
+    for (const std::string& piece :
+         {std::string("Runtime"), std::string(number), std::string(c.location) + "."}) {
         EXPECT_NE(run.output().find(piece), std::string::npos) << piece;
     }
+    // No report went to the screen.
+    EXPECT_EQ(run.output().find("MIN"), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, ScreenError,
+    ::testing::Values(
+        ScreenErrorCase{"MissingFolder", "2\rmissing/r.txt\r", false, 3, "AskOutputDevice"},
+        // The terminal never takes the place of the closed standard output.
+        ScreenErrorCase{"ClosedStandardOutput", "3\r", true, 101, "WriteReport"}),
+    [](const auto& info) { return info.param.name; });
+
+// The wait for a print command that never ends, cut short by the interrupt
+// key or by SIGINT from outside: both end the command with the program.
+class PrinterWait : public ::testing::TestWithParam<bool> {};
+
+TEST_P(PrinterWait, EndsWithCaretCAndTheCommandEndedToo) {
+    const bool byKey = GetParam();
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    PtyRun run(80, 25, dir.path(), {{lp.PathSetting()}});
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("1\r"));
+    ASSERT_TRUE(run.WaitUntil([&] { return !lp.Args().empty(); }));
+    const std::size_t from = run.Seen();
+    if (byKey) {
+        run.Type("\x03");
+    } else {
+        run.Signal(SIGINT);
+    }
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_NE(run.output().find("^C", from), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    // A signal is delivered a moment after it was sent.
+    EXPECT_TRUE(run.WaitUntil([&] { return lp.Gone(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrinterWait, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "CtrlCKey" : "SigInt"; });
+
+TEST(Terminal, TheInterruptKeyEndsTheWaitForAFifosReader) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+    PtyRun run(80, 25, dir.path());
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // Save the help text into a FIFO that nobody reads, then Ctrl-C.
+    run.Type("\r\r\rnyfifo\r\x03");
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_NE(run.output().find("^C"), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() / "fifo").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+TEST(Terminal, KeysThatChangeNothingSendNothing) {
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    // A full line of 126 characters at (1, 23); the echo runs on to row 24.
+    const std::size_t typedAt = run.Seen();
+    run.Type(std::string(126, 'a'));
+    ASSERT_TRUE(run.WaitUntil([&] {
+        const std::string& out = run.output();
+        return std::count(out.begin() + static_cast<long>(typedAt), out.end(), 'a') >= 126 &&
+               out.find("\x1b[24;47H", typedAt) != std::string::npos;
+    }));
+    // Further characters are not taken: nothing is sent for them. The
+    // Backspace after them changes the screen, and its paint is all there is.
+    const std::size_t pastedAt = run.Seen();
+    run.Type(std::string(1000, 'b') + "\x08");
+    ASSERT_TRUE(run.WaitFor("\x1b[?25h", pastedAt));
+    run.ReadWhileItComes(200);
+    const std::string after = run.output().substr(pastedAt);
+    EXPECT_EQ(after.find('b'), std::string::npos);
+    EXPECT_LT(after.size(), 100u) << after.size();
+    run.Type("\x03");
+    ASSERT_NE(run.Wait(), -1);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include <ctime>
 #include <string>
 
-#include "answers.h"
-#include "program_run.h"
+#include "tests/support/files.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc::testing {
 namespace {

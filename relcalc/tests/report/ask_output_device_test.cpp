@@ -6,13 +6,16 @@
 #include "console/console.h"
 #include "console/test_backend.h"
 #include "core/cp866.h"
-#include "temp_dir.h"
-#include "worked_example.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc {
 namespace {
 
 using testing::FakePrinter;
+using testing::ScopedPath;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WorkedExample;
@@ -26,7 +29,7 @@ class AskOutputDeviceTest : public ::testing::Test {
     }
     std::string Row(int row) const { return Cp866ToUtf8(console_.screen().RowText(row)); }
 
-    TempDir dir_;
+    TempDir dir_{TempDir::Enter::Yes};
     TestBackend keys_;
     Console console_{keys_};
     std::string fileName_ = "old";
@@ -84,7 +87,8 @@ TEST_F(AskOutputDeviceTest, OtherNumbersAndAnEmptyNameMeanTheStandardOutput) {
 }
 
 TEST_F(AskOutputDeviceTest, PrinterAnswerSendsTheReportToLp) {
-    FakePrinter lp(dir_.path(), 0);
+    const FakePrinter lp(dir_.path(), {.status = 0});
+    const ScopedPath path(lp.bin());
     keys_.Type("1\r");
     auto opened = AskOutputDevice(console_, fileName_);
     ASSERT_TRUE(opened.sink);
@@ -115,7 +119,8 @@ TEST_F(AskOutputDeviceTest, FailuresNameTheStepThatFailed) {
               (RuntimeError{errors::kAccessDenied, "AskOutputDevice"}));
     EXPECT_EQ(ReportThrough("2\r/dev/full\r"),
               (RuntimeError{errors::kDiskWriteError, "WriteReport"}));
-    FakePrinter lp(dir_.path(), 2);
+    const FakePrinter lp(dir_.path(), {.status = 2});
+    const ScopedPath path(lp.bin());
     EXPECT_EQ(ReportThrough("1\r"), (RuntimeError{errors::kDeviceWriteFault, "WriteReport"}));
 }
 

@@ -1,20 +1,28 @@
 #include "app/output_sink.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <fstream>
 #include <filesystem>
 
 #include "app/runtime_error.h"
 #include "console/console.h"
 #include "console/test_backend.h"
 #include "core/cp866.h"
-#include "temp_dir.h"
+#include "tests/support/fake_printer.h"
+#include "tests/support/files.h"
+#include "tests/support/temp_dir.h"
 
 namespace relcalc {
 namespace {
 
 using testing::FakePrinter;
+using testing::ScopedPath;
 using testing::ReadFile;
 using testing::TempDir;
 
@@ -34,7 +42,7 @@ TEST(RuntimeErrorText, IsShownOnTheScreenAndGivesTheExitStatus) {
 
 class FileSink : public ::testing::Test {
   protected:
-    TempDir dir_;
+    TempDir dir_{TempDir::Enter::Yes};
     TestBackend keys_;
     Console console_{keys_};
 };
@@ -85,7 +93,7 @@ TEST_F(FileSink, AFullDiskFailsTheWrite) {
 TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
     keys_.SetStandardOutputIsScreen(true);
     console_.MoveTo(1, 24);
-    auto opened = OpenNamedOutput(console_, "", "SaveHelpText");
+    auto opened = SystemTargets().Open(console_, "", "SaveHelpText");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("first"), std::nullopt);
     EXPECT_EQ(opened.sink->WriteLine("second"), std::nullopt);
@@ -98,12 +106,15 @@ TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
 
 class Printer : public ::testing::Test {
   protected:
-    TempDir dir_;
+    TempDir dir_{TempDir::Enter::Yes};
+    TestBackend keys_;
+    Console console_{keys_};
 };
 
 TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
-    FakePrinter lp(dir_.path(), 0);
-    auto opened = OpenPrinter("AskOutputDevice");
+    const FakePrinter lp(dir_.path(), {.status = 0});
+    const ScopedPath path(lp.bin());
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     const std::string line = Utf8ToCp866("   1.  ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ   ") + "\xff\x01";
     EXPECT_EQ(opened.sink->WriteLine(line), std::nullopt);
@@ -114,20 +125,93 @@ TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
 }
 
 TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
-    FakePrinter lp(dir_.path(), 1);
-    auto opened = OpenPrinter("AskOutputDevice");
+    const FakePrinter lp(dir_.path(), {.status = 1});
+    const ScopedPath path(lp.bin());
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
     EXPECT_EQ(opened.sink->Close(), (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
 }
 
 TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
-    const std::string previous = ::getenv("PATH");
-    ::setenv("PATH", dir_.path().c_str(), 1);
-    auto opened = OpenPrinter("AskOutputDevice");
-    ::setenv("PATH", previous.c_str(), 1);
+    const auto opened = [&] {
+        const ScopedPath path(dir_.path());
+        return OpenPrinter(console_, "AskOutputDevice");
+    }();
     EXPECT_FALSE(opened.sink);
     EXPECT_EQ(opened.failure, (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+}
+
+// A print command that has not ended when the time limit after its input
+// has run out is ended, and the print fails; the limit holds whether or not
+// the command read its input.
+TEST_F(Printer, ACommandThatNeverEndsIsEndedAtTheTimeLimit) {
+    for (const bool reads : {true, false}) {
+        const FakePrinter lp(dir_.path(), {.reads = reads, .hangs = true});
+        const ScopedPath path(lp.bin());
+        auto opened = OpenPrinter(console_, "AskOutputDevice", std::chrono::milliseconds(300));
+        ASSERT_TRUE(opened.sink);
+        EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+        ASSERT_TRUE(lp.Started());
+        EXPECT_EQ(opened.sink->Close(),
+                  (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+        EXPECT_TRUE(lp.Gone()) << "reads: " << reads;
+    }
+}
+
+TEST_F(Printer, TheInterruptKeyEndsTheWaitAndTheCommand) {
+    const FakePrinter lp(dir_.path(), {.hangs = true});
+    const ScopedPath path(lp.bin());
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    ASSERT_TRUE(lp.Started());
+    keys_.Press(keys::kCtrlC);
+    console_.MoveTo(1, 24);
+    EXPECT_THROW(opened.sink->Close(), Interrupted);
+    opened.sink.reset();
+    EXPECT_EQ(console_.screen().Text(1, 24, 2), "^C");
+    EXPECT_TRUE(lp.Gone());
+}
+
+TEST_F(FileSink, AFifoWithoutAReaderIsWaitedForUntilTheInterruptKey) {
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    keys_.Press(keys::kCtrlC);
+    EXPECT_THROW(OpenNamedOutput(console_, "fifo", "SaveHelpText"), Interrupted);
+    EXPECT_EQ(keys_.Remaining(), 0u);
+}
+
+// A FIFO with a reader that reads only when the test says so.
+class FifoSink : public FileSink {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+        reader_ = ::open("fifo", O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader_, 0);
+        opened_ = OpenNamedOutput(console_, "fifo", "SaveHelpText");
+        ASSERT_TRUE(opened_.sink);
+    }
+    void TearDown() override { ::close(reader_); }
+
+    int reader_ = -1;
+    OpenedSink opened_;
+};
+
+TEST_F(FifoSink, AReaderThatStopsReadingIsWaitedForUntilTheInterruptKey) {
+    keys_.Press(keys::kCtrlC);
+    // Far more than the FIFO holds: a write has to wait, and the key ends it.
+    const std::string line(1000, 'x');
+    EXPECT_THROW(
+        for (int i = 0; i < 1000; ++i) opened_.sink->WriteLine(line), Interrupted);
+}
+
+TEST_F(FifoSink, IsWrittenInPlace) {
+    EXPECT_EQ(opened_.sink->WriteLine("line"), std::nullopt);
+    EXPECT_EQ(opened_.sink->Close(), std::nullopt);
+    char buffer[16] = {};
+    EXPECT_EQ(::read(reader_, buffer, sizeof buffer), 6);
+    EXPECT_EQ(std::string(buffer), "line\r\n");
+    EXPECT_TRUE(std::filesystem::is_fifo("fifo"));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "app/report.h"
 #include "core/cp866.h"
-#include "worked_example.h"
+#include "tests/support/worked_example.h"
 
 namespace relcalc {
 namespace {

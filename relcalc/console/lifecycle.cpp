@@ -1,0 +1,185 @@
+#include "console/lifecycle.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include "console/write_all.h"
+
+namespace relcalc::lifecycle {
+namespace {
+
+// Filled in before any handler that reads it is installed.
+struct TerminalState {
+    int inFd = -1;
+    int outFd = -1;
+    termios saved{};
+    termios raw{};
+};
+TerminalState terminal;
+
+volatile std::sig_atomic_t terminalHeld = 0;  // raw modes in place, restore pending
+volatile std::sig_atomic_t repaint = 0;
+volatile std::sig_atomic_t child = 0;
+
+void WriteText(int fd, const char* text) {
+    WriteAll(fd, std::string_view(text, std::strlen(text)));
+}
+
+sigset_t TerminatingSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&set, signo);
+    return set;
+}
+
+void Install(int signo, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    // The other terminating signals wait while one is handled, so that the
+    // terminal is restored once.
+    action.sa_mask = TerminatingSignals();
+    action.sa_flags = 0;  // no SA_RESTART: a resize must wake the key read
+    ::sigaction(signo, &action, nullptr);
+}
+
+void EndChild() {
+    if (child > 0) ::kill(-static_cast<pid_t>(child), SIGKILL);
+}
+
+// The terminal as found, while it is not ours (before the end, or stopped).
+void GiveBack() {
+    WriteText(terminal.outFd, kRestoreTail);
+    ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
+}
+
+extern "C" void OnTerminatingSignal(int signo) {
+    EndChild();
+    if (terminalHeld) {
+        if (signo == SIGINT) WriteText(terminal.outFd, "^C\r\n");
+        RestoreTerminal();
+    } else if (signo == SIGINT) {
+        WriteText(STDERR_FILENO, "^C\n");
+    }
+    if (signo == SIGINT) ::_exit(255);
+    // Any other signal ends the program as it would have without us.
+    ::signal(signo, SIG_DFL);
+    ::raise(signo);
+}
+
+extern "C" void OnResize(int) {
+    repaint = 1;
+}
+
+// Back from a stop: the shell may have put its own modes in place meanwhile.
+extern "C" void OnContinue(int) {
+    if (terminalHeld) ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.raw);
+    repaint = 1;
+}
+
+// A stop request from outside (the keyboard sends none in raw mode): the
+// terminal is left as found while stopped, and taken back afterwards.
+extern "C" void OnSuspend(int) {
+    const int savedErrno = errno;
+    if (terminalHeld) GiveBack();
+    ::signal(SIGTSTP, SIG_DFL);
+    sigset_t tstp;
+    sigemptyset(&tstp);
+    sigaddset(&tstp, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+    ::raise(SIGTSTP);  // stops here, unless the process group is orphaned
+    Install(SIGTSTP, OnSuspend);
+    OnContinue(SIGCONT);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+// Default colours, cursor shown, below the 25 rows of the screen on a fresh
+// line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
+// column 1 first, so a bare line feed does, whatever the output modes.
+const char kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
+
+void KeepStandardDescriptors() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        const int placeholder = ::open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (placeholder >= 0 && placeholder != fd) {
+            ::dup2(placeholder, fd);
+            ::close(placeholder);
+        }
+    }
+}
+
+void InstallProcessHandlers() {
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
+    Install(SIGINT, OnTerminatingSignal);
+}
+
+bool TakeTerminal(int inFd, int outFd, std::string& reason) {
+    termios saved{};
+    if (::tcgetattr(inFd, &saved) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    terminal = TerminalState{inFd, outFd, saved, raw};
+    // The handlers are in place before the modes change, so that no signal
+    // can leave the terminal raw.
+    const HoldTerminatingSignals hold;
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        Install(signo, OnTerminatingSignal);
+    Install(SIGWINCH, OnResize);
+    Install(SIGCONT, OnContinue);
+    Install(SIGTSTP, OnSuspend);
+    const bool ok = ::tcsetattr(inFd, TCSAFLUSH, &raw) == 0;
+    if (ok) {
+        terminalHeld = 1;
+    } else {
+        reason = std::strerror(errno);
+    }
+    return ok;
+}
+
+void RestoreTerminal() {
+    const int savedErrno = errno;
+    {
+        const HoldTerminatingSignals hold;
+        if (terminalHeld) {
+            terminalHeld = 0;
+            GiveBack();
+        }
+    }
+    errno = savedErrno;
+}
+
+bool TakeRepaintRequest() {
+    if (!repaint) return false;
+    repaint = 0;
+    return true;
+}
+
+void SetChild(pid_t pid) {
+    child = static_cast<std::sig_atomic_t>(pid);
+}
+
+HoldTerminatingSignals::HoldTerminatingSignals() {
+    const sigset_t block = TerminatingSignals();
+    ::sigprocmask(SIG_BLOCK, &block, &previous_);
+}
+
+HoldTerminatingSignals::~HoldTerminatingSignals() {
+    ::sigprocmask(SIG_SETMASK, &previous_, nullptr);
+}
+
+}  // namespace relcalc::lifecycle

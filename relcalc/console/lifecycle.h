@@ -1,0 +1,65 @@
+#pragma once
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <string>
+
+namespace relcalc::lifecycle {
+
+// The one owner of what relcalc changes about its process and its terminal:
+// the standard descriptors, the signal dispositions, the terminal's modes
+// and the one restore path that every way out takes, signal handlers
+// included. Everything a handler needs is set up here beforehand, and a
+// handler calls only async-signal-safe functions.
+
+// Descriptors 0, 1 and 2 that are closed at start get a placeholder on
+// /dev/null opened the wrong way round (write-only for input, read-only for
+// output), so that every use still fails as on a closed descriptor, and no
+// file or terminal the program opens later is taken for them.
+void KeepStandardDescriptors();
+
+// Dispositions for both modes: a closed pipe or a file-size limit makes a
+// write fail with an error the program reports, instead of killing it.
+// SIGINT writes "^C" and a line end on the standard error and ends with 255
+// (in terminal mode TakeTerminal replaces it).
+void InstallProcessHandlers();
+
+// Puts the terminal of inFd into raw mode (no echo, no line editing, no
+// signals from the keyboard) and installs the handlers that give it back:
+// SIGINT ("^C" at the cursor, status 255), SIGTERM and SIGHUP (restored,
+// then ended by the signal as usual), SIGTSTP and SIGCONT (given back while
+// stopped, taken again and repainted afterwards), SIGWINCH (repaint).
+// outFd is the terminal's output. On failure returns false with the reason.
+bool TakeTerminal(int inFd, int outFd, std::string& reason);
+
+// Leaves the terminal as it was found: default colours, cursor shown, on a
+// fresh line below the 25 rows, the modes found at start. Runs once, from
+// whichever way out comes first; does nothing when no terminal was taken.
+void RestoreTerminal();
+
+// True once after each resize or continuation: the terminal must be painted
+// again in full.
+bool TakeRepaintRequest();
+
+// A child process (the print command), leader of its own process group,
+// whose group a signal ending the program ends too; 0 when there is none.
+void SetChild(pid_t pid);
+
+// Holds SIGINT, SIGTERM and SIGHUP back while it lives, so that what the
+// handlers write to the terminal never lands inside bytes sent meanwhile.
+class HoldTerminatingSignals {
+  public:
+    HoldTerminatingSignals();
+    ~HoldTerminatingSignals();
+    HoldTerminatingSignals(const HoldTerminatingSignals&) = delete;
+    HoldTerminatingSignals& operator=(const HoldTerminatingSignals&) = delete;
+
+  private:
+    sigset_t previous_;
+};
+
+// The bytes the restore sends to the terminal.
+extern const char kRestoreTail[];
+
+}  // namespace relcalc::lifecycle
