@@ -178,6 +178,9 @@ class PrinterSink : public OutputSink {
 // Starts `lp` directly (no shell) with its standard input on a pipe.
 // Returns the errno of a failure.
 int StartPrinter(PrintJob& job) {
+    // A terminating signal waits until the job is known, so that its handler
+    // never misses the job that it must end with the program.
+    const lifecycle::HoldTerminatingSignals hold;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) return errno;
     posix_spawn_file_actions_t actions;
@@ -193,8 +196,13 @@ int StartPrinter(PrintJob& job) {
     sigaddset(&defaults, SIGPIPE);
     sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attr, &defaults);
+    // Nor the signals held back just now.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setpgroup(&attr, 0);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setflags(&attr,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETPGROUP);
     char lp[] = "lp";
     char silent[] = "-s";
     char option[] = "-o";
