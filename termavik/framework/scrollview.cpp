@@ -4,7 +4,6 @@
 #include "framework/dc.h"
 #include "framework/document.h"
 
-#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -48,7 +47,6 @@ void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
 void CView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.setFont(font());
     painter.translate(-ScrollOrigin());
     CPainterDC dc(painter);
     dc.SetTextColor(palette().color(QPalette::Text));
@@ -90,9 +88,6 @@ bool CView::PrintPages(CPrintInfo& info) {
     const double sx = printer->logicalDpiX() / kScreenDpi;
     const double sy = printer->logicalDpiY() / kScreenDpi;
     painter.scale(sx, sy);
-    QFont font = this->font();
-    font.setPixelSize(QFontInfo(this->font()).pixelSize());
-    painter.setFont(font);
     const QRect page = printer->pageLayout().paintRectPixels(printer->resolution());
     info.m_rectDraw =
         QRect(0, 0, static_cast<int>(page.width() / sx), static_cast<int>(page.height() / sy));

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kSystemFace = QStringLiteral("MS Sans Serif");
-
 // A standard icon of the style that reads its images only when it is first
 // drawn or measured. Reading them (they are PNG files) makes Qt load every
 // image-format plugin to identify the format, which costs a noticeable share
@@ -86,11 +84,15 @@ class ToolkitStyle : public QProxyStyle {
 
 }  // namespace
 
+QString SystemFace() {
+    return QStringLiteral("MS Sans Serif");
+}
+
 void SubstituteMissingFaces() {
     // The old bitmap face is not on this system; Liberation Sans is the
     // closest in width, while the default fallback runs noticeably wider.
-    if (QFont::substitutes(kSystemFace).isEmpty())
-        QFont::insertSubstitution(kSystemFace, QStringLiteral("Liberation Sans"));
+    if (QFont::substitutes(SystemFace()).isEmpty())
+        QFont::insertSubstitution(SystemFace(), QStringLiteral("Liberation Sans"));
 }
 
 void InitializeToolkit() {
@@ -102,6 +104,6 @@ void InitializeToolkit() {
     // one font serves the whole program instead of two being loaded.
     SubstituteMissingFaces();
     QFont font = QApplication::font();
-    font.setFamily(kSystemFace);
+    font.setFamily(SystemFace());
     QApplication::setFont(font);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QString>
+
+// The old desktop's face for dialogs and text, which Linux lacks.
+QString SystemFace();
+
 // Maps the old desktop's faces that Linux lacks to their closest fonts here.
 // Safe to call more than once.
 void SubstituteMissingFaces();

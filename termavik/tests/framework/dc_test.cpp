@@ -88,7 +88,7 @@ TEST(PainterDCTest, DefaultsAreBlackOnOpaqueWhiteTopLeft) {
     EXPECT_EQ(dc.GetBkColor(), QColor(Qt::white));
     EXPECT_EQ(dc.GetBkMode(), BkMode::Opaque);
     EXPECT_EQ(dc.GetTextAlign(), TA_TOP | TA_LEFT);
-    EXPECT_EQ(dc.GetCurrentFont(), p.font());
+    EXPECT_EQ(dc.GetCurrentFont(), StockFont());
 }
 
 TEST(PainterDCTest, TextColourAndTransparentBackground) {
