@@ -10,7 +10,8 @@ QString SystemFace();
 void SubstituteMissingFaces();
 
 // The toolkit set-up the layer makes once the Qt application exists, before
-// any window is built: the platform's style with a lighter toolbar overflow
-// icon, and the platform's font size in the old system face. Safe to call
+// any window is built: the platform's style, drawing the toolbar overflow
+// icon lazily and the group-box frame without an image, and the platform's
+// font size in the old system face. Safe to call
 // more than once.
 void InitializeToolkit();
