@@ -101,11 +101,16 @@ def end(process, seconds=10):
 @contextlib.contextmanager
 def program(argv, cwd=None, **env):
     """Starts the program on the accessibility bus, and kills it on the way
-    out if it is still running."""
+    out if it is still running. A failed check says whether the program was
+    still running."""
     process = subprocess.Popen(argv, cwd=cwd, env=dict(
         os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env))
     try:
         yield process
+    except Failed as failure:
+        status = process.poll()
+        raise Failed("%s; the program %s" % (failure, "was running" if status is None
+                                             else "had ended with status %d" % status))
     finally:
         if process.poll() is None:
             process.kill()
