@@ -1,5 +1,7 @@
 #include "framework/toolkit.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
 #include <QGroupBox>

@@ -12,6 +12,5 @@ void SubstituteMissingFaces();
 // The toolkit set-up the layer makes once the Qt application exists, before
 // any window is built: the platform's style, drawing the toolbar overflow
 // icon lazily and the group-box frame without an image, and the platform's
-// font size in the old system face. Safe to call
-// more than once.
+// font size in the old system face. Safe to call more than once.
 void InitializeToolkit();
