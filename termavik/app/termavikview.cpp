@@ -51,7 +51,7 @@ bool CTermavikView::PreCreateWindow(CREATESTRUCT& cs) {
 // the view's description, since painted text is invisible to them.
 void CTermavikView::OnInitialUpdate() {
     CScrollView::OnInitialUpdate();
-    SetScrollSizes(MM_TEXT, DrawnExtent(font()));
+    SetScrollSizes(MM_TEXT, DrawnExtent());
     setAccessibleDescription(DrawnLines().join(u'\n'));
 }
 
@@ -73,8 +73,8 @@ QStringList CTermavikView::DrawnLines() const {
     return collector.lines;
 }
 
-QSize CTermavikView::DrawnExtent(const QFont& font) const {
-    ExtentMeter meter{QFontMetrics(font), {}};
+QSize CTermavikView::DrawnExtent() const {
+    ExtentMeter meter{QFontMetrics(StockFont()), {}};
     if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), meter);
     return meter.covered.isEmpty() ? QSize()
                                    : QSize(meter.covered.right() + 1, meter.covered.bottom() + 1);

@@ -23,9 +23,10 @@ class CTermavikView : public CScrollView {
 
     int Accepted() const { return m_bAccepted; }
     const CSourceDataDlg& SourceDialog() const { return m_sourceDlg; }
-    // The lines the draw step writes, and the size they take in `font`.
+    // The lines the draw step writes, and the size they take in a context's
+    // stock font.
     QStringList DrawnLines() const;
-    QSize DrawnExtent(const QFont& font) const;
+    QSize DrawnExtent() const;
 
   private:
     CSourceDataDlg m_sourceDlg;

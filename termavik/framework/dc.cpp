@@ -6,7 +6,16 @@
 #include <QPainter>
 #include <QString>
 
-CPainterDC::CPainterDC(QPainter& painter) : painter_(painter), font_(painter.font()) {}
+#include "framework/toolkit.h"
+
+QFont StockFont() {
+    SubstituteMissingFaces();
+    QFont font(SystemFace());
+    font.setPixelSize(14);
+    return font;
+}
+
+CPainterDC::CPainterDC(QPainter& painter) : painter_(painter), font_(StockFont()) {}
 
 bool CPainterDC::TextOut(int x, int y, std::string_view text) {
     if (!painter_.isActive()) return false;

@@ -28,8 +28,15 @@ class CDC {
     virtual QColor GetBkColor() const = 0;
 };
 
+// The font a context starts with: the system face at a fixed pixel size, like
+// a stock font, so that text drawn in lines 20 units apart reads the same on
+// every desktop, whatever its font (its lines are 16 pixels high, leaving a
+// gap of about 4). Menus, bars and dialogs keep the desktop's font.
+QFont StockFont();
+
 // The context on a QPainter, for painting, printing and preview alike. It
-// starts with the painter's font and black text on white. The painter must
+// The context on a QPainter, for painting, printing and preview alike. It
+// starts with the stock font and black text on white. The painter must
 // outlive the context; each text run sets the painter's font and pen to the
 // context's own.
 class CPainterDC : public CDC {

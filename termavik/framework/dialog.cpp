@@ -37,6 +37,17 @@ Qt::FocusPolicy FocusOf(const DialogControl& c) {
     return (c.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
 
+// A radio group is one tab stop, whatever its template says, so that keyboard
+// users can reach it: Tab lands on the checked button (the first while none is
+// checked), in the group's place in the template order, and the arrow keys
+// move the check within the group.
+void KeepGroupTabStop(const QButtonGroup& group) {
+    const QList<QAbstractButton*> buttons = group.buttons();
+    QAbstractButton* stop = group.checkedButton() ? group.checkedButton() : buttons.value(0);
+    for (QAbstractButton* b : buttons)
+        b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDialog& window,
                      QButtonGroup*& radioGroup) {
     QWidget* w = nullptr;
@@ -54,9 +65,13 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
             // radio button; the group, not the parent, then decides which
             // buttons exclude each other.
             auto* b = new QRadioButton(Text(c.text), &window);
-            if (!radioGroup || (c.style & CS_GROUP)) radioGroup = new QButtonGroup(&window);
+            if (!radioGroup || (c.style & CS_GROUP)) {
+                radioGroup = new QButtonGroup(&window);
+                QObject::connect(radioGroup, &QButtonGroup::buttonToggled, radioGroup,
+                                 [g = radioGroup] { KeepGroupTabStop(*g); });
+            }
             radioGroup->addButton(b);
-            b->setFocusPolicy(FocusOf(c));
+            KeepGroupTabStop(*radioGroup);
             w = b;
             break;
         }

@@ -1,9 +1,13 @@
 #include "framework/toolkit.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFont>
+#include <QGroupBox>
 #include <QIcon>
 #include <QIconEngine>
+#include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -11,8 +15,6 @@
 #include <QWidget>
 
 namespace {
-
-const QString kSystemFace = QStringLiteral("MS Sans Serif");
 
 // A standard icon of the style that reads its images only when it is first
 // drawn or measured. Reading them (they are PNG files) makes Qt load every
@@ -63,12 +65,54 @@ class DeferredStandardIcon : public QIconEngine {
     QIcon icon_;
 };
 
-// The platform's style, except that the overflow buttons of toolbars and
-// menu bars read their chevron only when a bar is narrow enough to show it:
-// every such bar asks for that icon as it is built.
+// The frame of a group box as the Fusion style draws it from its image: a
+// faint outline with rounded corners, a fainter line inside it and a slightly
+// darkened inside, in colours that only shade the window's own. The frame
+// starts below the title, by the title's height and a small gap.
+void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter& painter,
+                             const QWidget* widget) {
+    constexpr int kGap = 3;
+    int top = kGap;
+    auto* box = qobject_cast<const QGroupBox*>(widget);
+    if (!box || box->isCheckable() || !box->title().isEmpty()) {
+        top += std::max(style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, widget),
+                        option.fontMetrics.height());
+    }
+    // Through the middle of the outermost pixels.
+    const QRectF outline =
+        QRectF(option.rect.adjusted(1, top + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.fillRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), QColor(0, 0, 0, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
+    painter.drawRoundedRect(outline, 1, 1);
+    painter.setPen(QColor(0, 0, 0, 4));
+    painter.drawRect(outline.adjusted(1, 1, -1, -1));
+    painter.restore();
+}
+
+// The platform's style, with two things drawn without reading image files,
+// since reading the first image makes Qt load every image-format plugin:
+// the overflow buttons of toolbars and menu bars read their chevron only when
+// a bar is narrow enough to show it (every such bar asks for that icon as it
+// is built), and Fusion's group-box frame, which it draws from an image, is
+// drawn with lines of the same look.
 class ToolkitStyle : public QProxyStyle {
   public:
-    explicit ToolkitStyle(QStyle* platform) : QProxyStyle(platform) {}
+    explicit ToolkitStyle(QStyle* platform)
+        : QProxyStyle(platform),
+          fusion_(platform && platform->name().compare(QStringLiteral("fusion"),
+                                                       Qt::CaseInsensitive) == 0) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_FrameGroupBox && fusion_ && option && painter) {
+            DrawFusionGroupBoxFrame(*this, *option, *painter, widget);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
                        const QWidget* widget) const override {
@@ -82,15 +126,22 @@ class ToolkitStyle : public QProxyStyle {
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
+
+  private:
+    bool fusion_;
 };
 
 }  // namespace
 
+QString SystemFace() {
+    return QStringLiteral("MS Sans Serif");
+}
+
 void SubstituteMissingFaces() {
     // The old bitmap face is not on this system; Liberation Sans is the
     // closest in width, while the default fallback runs noticeably wider.
-    if (QFont::substitutes(kSystemFace).isEmpty())
-        QFont::insertSubstitution(kSystemFace, QStringLiteral("Liberation Sans"));
+    if (QFont::substitutes(SystemFace()).isEmpty())
+        QFont::insertSubstitution(SystemFace(), QStringLiteral("Liberation Sans"));
 }
 
 void InitializeToolkit() {
@@ -102,6 +153,6 @@ void InitializeToolkit() {
     // one font serves the whole program instead of two being loaded.
     SubstituteMissingFaces();
     QFont font = QApplication::font();
-    font.setFamily(kSystemFace);
+    font.setFamily(SystemFace());
     QApplication::setFont(font);
 }

@@ -6,7 +6,6 @@
 #include "framework/frame.h"
 
 #include <QFile>
-#include <QFontInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
@@ -51,7 +50,6 @@ void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
 
 void CView::paintEvent(QPaintEvent*) {
     QPainter painter(viewport());
-    painter.setFont(font());
     painter.translate(-ScrollOrigin());
     CPainterDC dc(painter);
     dc.SetTextColor(palette().color(QPalette::Text));
@@ -89,9 +87,6 @@ bool CView::DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int 
     const double sx = device.logicalDpiX() / kScreenDpi;
     const double sy = device.logicalDpiY() / kScreenDpi;
     painter.scale(sx, sy);
-    QFont font = this->font();
-    font.setPixelSize(QFontInfo(this->font()).pixelSize());
-    painter.setFont(font);
     const QRect page = layout.paintRectPixels(resolution);
     info.m_rectDraw =
         QRect(0, 0, static_cast<int>(page.width() / sx), static_cast<int>(page.height() / sy));

@@ -190,25 +190,68 @@ TEST_F(SourceDataDlgTest, RadioGroupsAreSeparateAndReadAsPositions) {
     EXPECT_EQ(dlg.m_layout, 1);
 }
 
-// A control's object name is its id as a number, so the expected order is
-// written in numbers: it also holds the named ids to the template's own.
-TEST_F(SourceDataDlgTest, TabOrderIsTemplateOrderAndSkipsTheRadioButtons) {
-    const std::vector<QString> expected = {"1",    "2",    "1007", "1008", "1009", "1010", "1011",
-                                           "1012", "1014", "1015", "1018", "1019", "1020", "1021",
-                                           "1022", "1023", "1024", "1025", "1016", "1026"};
+// The Tab key walks the template order; each radio group is one stop there,
+// at its checked button. A control's object name is its id as a number, so
+// the expected order is written in numbers: it also holds the named ids to
+// the template's own.
+TEST_F(SourceDataDlgTest, TabReachesTheCheckedButtonOfEachGroupInTemplateOrder) {
+    const std::vector<QString> expected = {"1",    "2",    "1003", "1005", "1007", "1008", "1009",
+                                           "1010", "1011", "1012", "1014", "1015", "1018", "1019",
+                                           "1020", "1021", "1022", "1023", "1024", "1025", "1016",
+                                           "1026", "1"};
+    dlg.m_layout = 1;  // the stop follows the check, not the first button
     RunModal(dlg, [&](QDialog& w) {
-        std::vector<QString> order;
-        QWidget* f = Button(w, IDOK);
-        do {
-            order.push_back(f->objectName());
-            do
-                f = f->nextInFocusChain();
-            while (!(f->focusPolicy() & Qt::TabFocus) || f == &w);
-        } while (f != Button(w, IDOK) && order.size() < 40);
-        EXPECT_EQ(order, expected);
+        std::vector<QString> order = {w.focusWidget()->objectName()};
+        while (order.size() < expected.size()) {
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+            order.push_back(w.focusWidget()->objectName());
+        }
+        std::vector<QString> want = expected;
+        want[2] = "1004";
+        EXPECT_EQ(order, want);
+        QTest::keyClick(w.focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(w.focusWidget()->objectName(), "1026");
         QTest::keyClick(&w, Qt::Key_Escape);
     });
 }
+
+struct ArrowCase {
+    const char* name;
+    int tabs;                   // from "Расчет" to the group
+    std::vector<Qt::Key> keys;  // pressed there
+    const char* focused;        // the button that has the focus afterwards
+    std::int32_t layout, caseType;
+};
+
+class SourceDataDlgArrowTest : public Fixture, public ::testing::WithParamInterface<ArrowCase> {};
+
+// The arrow keys move the check within a group and never into the other one;
+// what they select is what the dialog reads at accept.
+TEST_P(SourceDataDlgArrowTest, ArrowKeysChangeTheSelectionReadAtAccept) {
+    const ArrowCase& c = GetParam();
+    const int result = RunModal(dlg, [&](QDialog& w) {
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        // Buttons move the focus among themselves only in the active window.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (Qt::Key key : c.keys)
+            QTest::keyClick(w.focusWidget(), key);
+        EXPECT_EQ(w.focusWidget()->objectName(), c.focused);
+        EXPECT_EQ(PressAndAnswer(w, Qt::Key_Return), "");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(dlg.m_layout, c.layout);
+    EXPECT_EQ(dlg.m_caseType, c.caseType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SourceDataDlgArrowTest,
+    ::testing::Values(ArrowCase{"LayoutDown", 2, {Qt::Key_Down}, "1004", 1, 0},
+                      ArrowCase{"CasingDown", 3, {Qt::Key_Down}, "1006", 0, 1},
+                      ArrowCase{"CasingDownUp", 3, {Qt::Key_Down, Qt::Key_Up}, "1005", 0, 0},
+                      ArrowCase{"StaysInItsGroup", 2, {Qt::Key_Down, Qt::Key_Down}, "1004", 1, 0},
+                      ArrowCase{"UpAtTheFirst", 3, {Qt::Key_Up}, "1005", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SourceDataDlgTest, LayoutInDialogUnitsOfTheDialogFont) {
     RunModal(dlg, [&](QDialog& w) {

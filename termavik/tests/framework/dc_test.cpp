@@ -45,7 +45,7 @@ TEST(PainterDCTest, DefaultsAreBlackOnWhite) {
     CPainterDC dc(p);
     EXPECT_EQ(dc.GetTextColor(), QColor(Qt::black));
     EXPECT_EQ(dc.GetBkColor(), QColor(Qt::white));
-    EXPECT_EQ(dc.GetCurrentFont(), p.font());
+    EXPECT_EQ(dc.GetCurrentFont(), StockFont());
 }
 
 TEST(PainterDCTest, TextColourOnTheBackgroundColour) {

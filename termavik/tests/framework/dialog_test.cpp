@@ -131,18 +131,20 @@ TEST(DialogTest, FailureReportsFocusesSelectsAndKeepsTheDialogOpen) {
     EXPECT_EQ(dlg.count, 1);
 }
 
-TEST(DialogTest, TabOrderIsTemplateOrderWithoutRadioButtons) {
+// A radio group is one stop in its template place: its checked button, or its
+// first while none is checked.
+TEST(DialogTest, TabOrderIsTemplateOrderWithOneStopPerRadioGroup) {
     TestDialog dlg;
     RunModal(dlg, [&](QDialog& w) {
         std::vector<QString> order;
         QWidget* f = Button(w, 1);
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 6; ++i) {
             order.push_back(f->objectName());
             do
                 f = f->nextInFocusChain();
             while (!(f->focusPolicy() & Qt::TabFocus));
         }
-        EXPECT_EQ(order, (std::vector<QString>{"1", "2", "30", "31"}));
+        EXPECT_EQ(order, (std::vector<QString>{"1", "2", "11", "20", "30", "31"}));
         EXPECT_EQ(f, Button(w, 1));
         EXPECT_EQ(Edit(w, 30)->accessibleName(), "value");
         QTest::keyClick(&w, Qt::Key_Escape);

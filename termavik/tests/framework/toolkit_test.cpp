@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStyle>
@@ -51,6 +52,54 @@ TEST_F(ToolkitTest, BarsAreBuiltWithoutReadingTheOverflowImages) {
     window.menuBar()->addMenu(QStringLiteral("&File"));
     window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
     EXPECT_FALSE(ImagePluginsLoaded());
+}
+
+// Fusion draws a group box's frame from an image; ours draws it with lines
+// that look the same, at the same place under the title, and reads no image.
+TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
+    if (styleName_.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the platform style is " << styleName_.toStdString();
+    const bool pluginsBefore = ImagePluginsLoaded();
+    struct Case {
+        const char* title;
+        bool checkable;  // a check box in the title takes its room even without a text
+        QSize size;
+    };
+    const Case cases[] = {
+        {"Тип корпуса", false, {150, 60}},
+        {"", false, {90, 40}},
+        {"", true, {300, 100}},
+    };
+    std::vector<QImage> ours;
+    for (const Case& c : cases) {
+        QGroupBox box(QString::fromUtf8(c.title));
+        box.setCheckable(c.checkable);
+        box.resize(c.size);
+        ours.push_back(box.grab().toImage());
+    }
+    if (!pluginsBefore) {
+        EXPECT_FALSE(ImagePluginsLoaded());
+    }
+
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        QGroupBox box(QString::fromUtf8(cases[i].title));
+        box.setCheckable(cases[i].checkable);
+        box.setStyle(fusion.get());
+        box.resize(cases[i].size);
+        const QImage theirs = box.grab().toImage();
+        // A frame one pixel off would differ by the outline's full contrast
+        // (about 24 levels); the shading of a rounded corner by less.
+        int worst = 0;
+        for (int y = 0; y < theirs.height(); ++y) {
+            for (int x = 0; x < theirs.width(); ++x) {
+                const QRgb a = ours[i].pixel(x, y), b = theirs.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        EXPECT_LE(worst, 12) << "case " << i;
+    }
 }
 
 TEST_F(ToolkitTest, OverflowChevronIsThePlatformStylesOwn) {

@@ -144,7 +144,7 @@ TEST(Startup, ScrollSizeIsTheExtentOfTheDrawnLines) {
     TestApp app;
     ASSERT_TRUE(StartAnswering(app, {}, true));
     CTermavikView* view = View(app);
-    const QSize extent = view->DrawnExtent(view->font());
+    const QSize extent = view->DrawnExtent();
     EXPECT_EQ(view->GetTotalSize(), extent);
     EXPECT_GT(extent.height(), 170);
     EXPECT_GT(extent.width(), 100);
