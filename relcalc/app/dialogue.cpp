@@ -46,7 +46,7 @@ bool IsYes(std::uint8_t key) {
 // Help lines first to last (1-based) at the cursor, then the wait for Enter.
 void ShowHelpLines(Console& console, int firstLine, int lastLine) {
     for (int line = firstLine; line <= lastLine; ++line)
-        console.WriteLine(Blanks(3) + HelpText()[static_cast<std::size_t>(line - 1)]);
+        console.WriteLine(Blanks(3).append(HelpText()[static_cast<std::size_t>(line - 1)]));
     // Waits for Enter; anything typed on that line is ignored.
     console.SkipLine();
 }
@@ -152,10 +152,10 @@ std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName
     OpenedSink opened = targets.Open(console, fileName, location);
     if (!opened.sink) return opened.failure;
     OutputSink& file = *opened.sink;
-    if (auto failure = file.WriteLine(Blanks(11) + TitleLine())) return failure;
+    if (auto failure = file.WriteLine(Blanks(11).append(TitleLine()))) return failure;
     if (auto failure = file.WriteLine({})) return failure;
-    for (const std::string& line : HelpText()) {
-        if (auto failure = file.WriteLine(Blanks(5) + line)) return failure;
+    for (const std::string_view line : HelpText()) {
+        if (auto failure = file.WriteLine(Blanks(5).append(line))) return failure;
     }
     return file.Close();
 }

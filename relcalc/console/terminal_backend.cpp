@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <string>
 
 #include "console/lifecycle.h"
 #include "console/write_all.h"
@@ -18,6 +20,8 @@ namespace {
 
 // How long to wait after an Esc for the rest of a function key's sequence.
 constexpr int kEscapeWaitMs = 40;
+// How long a terminal that was asked to grow has to do so.
+constexpr int kGrowWaitMs = 500;
 
 // The size of the terminal, or nullopt when it does not say.
 std::optional<winsize> TerminalSize(int fd) {
@@ -35,6 +39,17 @@ bool SameDevice(int a, int b) {
     struct stat sb {};
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && S_ISCHR(sa.st_mode) &&
            sa.st_rdev == sb.st_rdev;
+}
+
+// Asks the terminal's window to grow to at least the screen's size, keeping
+// a dimension that is already large enough (xterm's window operation "resize
+// the text area"; terminals that do not know it ignore it). A desktop menu
+// opens a terminal window of the emulator's default size, often 80 x 24.
+void AskToGrow(int fd, const winsize& size) {
+    const int rows = std::max<int>(size.ws_row, Screen::kRows);
+    const int columns = std::max<int>(size.ws_col, Screen::kColumns);
+    const lifecycle::HoldTerminatingSignals hold;
+    WriteAll(fd, "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t");
 }
 
 // A descriptor above the standard three, so that a closed standard output
@@ -60,10 +75,19 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     const int inFd = STDIN_FILENO;
     // The screen goes to the terminal itself, whatever the standard output is.
     const int outFd = OpenTerminalOutput(inFd);
-    if (const auto size = TerminalSize(outFd); TooSmall(size)) {
-        message = TooSmallMessage(size->ws_col, size->ws_row);
-        ::close(outFd);
-        return nullptr;
+    if (auto size = TerminalSize(outFd); TooSmall(size)) {
+        AskToGrow(outFd, *size);
+        const bool fits = lifecycle::WaitForSize(
+            [&] {
+                size = TerminalSize(outFd);
+                return !TooSmall(size);
+            },
+            kGrowWaitMs);
+        if (!fits) {
+            message = TooSmallMessage(size->ws_col, size->ws_row);
+            ::close(outFd);
+            return nullptr;
+        }
     }
     std::string reason;
     if (!lifecycle::TakeTerminal(inFd, outFd, reason)) {

@@ -139,9 +139,9 @@ TEST_F(SaveHelpTextTest, WritesTheFiftyEightLines) {
     EXPECT_EQ(SaveHelpText(console, fileName), std::nullopt);
     EXPECT_EQ(fileName, "help.txt");
 
-    std::string expected = std::string(11, ' ') + TitleLine() + "\r\n\r\n";
-    for (const std::string& line : HelpText())
-        expected += "     " + line + "\r\n";
+    std::string expected = std::string(11, ' ').append(TitleLine()) + "\r\n\r\n";
+    for (const std::string_view line : HelpText())
+        expected.append("     ").append(line) += "\r\n";
     EXPECT_EQ(testing::ReadFile("help.txt"), expected);
     // The line end before the name question and the Enter after the name
     // each scrolled the screen up one row.

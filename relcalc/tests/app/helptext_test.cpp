@@ -18,10 +18,10 @@ TEST(HelpTextTest, LineLengths) {
 }
 
 TEST(HelpTextTest, EveryCharacterIsInTheCodePage) {
-    for (const std::string& line : HelpText())
-        EXPECT_EQ(line.find('?'), std::string::npos) << line;
+    for (const std::string_view line : HelpText())
+        EXPECT_EQ(line.find('?'), std::string_view::npos) << line;
     for (int line : {19, 35, 56}) {
-        const std::string& text = HelpText()[line - 1];
+        const std::string_view text = HelpText()[line - 1];
         EXPECT_EQ(text.substr(text.size() - 7), "<ENTER>") << line;
     }
     EXPECT_EQ(Cp866ToUtf8(HelpText()[22]),

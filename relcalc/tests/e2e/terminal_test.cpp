@@ -1,6 +1,7 @@
 // relcalc in terminal mode, under a pseudo-terminal: the interrupt key and
 // the signals end it with the terminal's modes put back, and a terminal that
-// is too small gets a message instead of a garbled screen.
+// is too small is asked to grow and, when it does not, gets a message
+// instead of a garbled screen.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -199,6 +201,8 @@ TEST_P(WayOut, RestoresTheTerminal) {
     const std::string& out = run.output();
     ASSERT_GE(out.size(), kRestored.size());
     EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+    EXPECT_FALSE(std::regex_search(out, std::regex("\x1b\\[8;[0-9]+;[0-9]+t")))
+        << "a terminal that fits was asked to grow";
     switch (GetParam().way) {
         case Way::CtrlCKey:
         case Way::SigInt:
@@ -259,7 +263,11 @@ TEST_P(TooSmallTerminal, GetsARussianMessageWithTheSizesAndIsLeftAlone) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
     const std::string expected = c.utf8 ? std::string(kTooSmall) : Utf8ToCp866(kTooSmall);
     EXPECT_NE(run.output().find(expected + "\r\n"), std::string::npos) << run.output();
-    EXPECT_EQ(run.output().find("\x1b["), std::string::npos);
+    // The request to grow, which this terminal ignores, is all it was sent
+    // besides the message.
+    const std::string request = "\x1b[8;25;80t";
+    EXPECT_EQ(run.output().substr(0, request.size()), request);
+    EXPECT_EQ(run.output().find("\x1b[", request.size()), std::string::npos);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
@@ -267,6 +275,93 @@ INSTANTIATE_TEST_SUITE_P(Locales, TooSmallTerminal,
                          ::testing::Values(LocaleCase{"Utf8", "C.UTF-8", true},
                                            LocaleCase{"RussianUtf8", "ru_RU.UTF-8", true},
                                            LocaleCase{"Plain", "C", false}),
+                         [](const auto& info) { return info.param.name; });
+
+// A terminal smaller than the screen at start, and the size it is asked
+// to grow to: a dimension that is large enough already stays as it is.
+struct GrowCase {
+    const char* name;
+    int columns, rows;
+    int grownColumns, grownRows;
+    const char* request;
+};
+
+void PrintTo(const GrowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SmallTerminal : public ::testing::TestWithParam<GrowCase> {
+  protected:
+    // The program's messages in UTF-8, whatever the test runs in.
+    const PtyStart utf8{{"LANG=C.UTF-8", "LC_ALL=", "LC_CTYPE="}};
+};
+
+TEST_P(SmallTerminal, ThatGrowsWhenAskedRunsNormally) {
+    const GrowCase& c = GetParam();
+    PtyRun run(c.columns, c.rows, ".", utf8);
+    // The test plays the terminal emulator: it answers the request by
+    // resizing, which sends SIGWINCH.
+    ASSERT_TRUE(run.WaitFor(c.request)) << "no request to grow: " << run.output();
+    run.Resize(c.grownColumns, c.grownRows);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << "the first help page never appeared";
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    const std::string& out = run.output();
+    EXPECT_EQ(out.find("слишком мал"), std::string::npos);
+    ASSERT_GE(out.size(), kRestored.size());
+    EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+}
+
+TEST_P(SmallTerminal, ThatIgnoresTheRequestGetsTheMessage) {
+    const GrowCase& c = GetParam();
+    PtyRun run(c.columns, c.rows, ".", utf8);
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "the wait for the terminal to grow did not end";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    const std::string& out = run.output();
+    const std::string sizes = "терминал слишком мал: " + std::to_string(c.columns) + " x " +
+                              std::to_string(c.rows) + " (столбцов x строк)";
+    const std::size_t requestAt = out.find(c.request);
+    ASSERT_NE(requestAt, std::string::npos) << out;
+    EXPECT_NE(out.find(sizes, requestAt), std::string::npos) << out;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SmallTerminal,
+                         ::testing::Values(GrowCase{"OneRowShort", 80, 24, 80, 25, "\x1b[8;25;80t"},
+                                           GrowCase{"Narrow", 60, 30, 80, 30, "\x1b[8;30;80t"},
+                                           GrowCase{"WideButLow", 100, 20, 100, 25,
+                                                    "\x1b[8;25;100t"}),
+                         [](const auto& info) { return info.param.name; });
+
+// The wait for the terminal to grow ends with the program, as every wait does.
+class GrowWait : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(GrowWait, EndsOnTheInterruptKeyAndOnSignals) {
+    PtyRun run(80, 24);
+    ASSERT_TRUE(run.WaitFor("\x1b[8;25;80t"));
+    const bool byKey = GetParam().way == Way::CtrlCKey;
+    if (byKey) {
+        run.Type("\x03");  // the terminal is not raw yet: the keyboard sends SIGINT
+    } else {
+        run.Signal(SIGTERM);
+    }
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    if (byKey) {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    } else {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    }
+    EXPECT_EQ(run.output().find("слишком мал"), std::string::npos) << run.output();
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, GrowWait,
+                         ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
+                                           WayCase{"SigTerm", Way::SigTerm}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
