@@ -40,6 +40,17 @@ sigset_t TerminatingSignals() {
     return set;
 }
 
+// The signals that ask for a repaint. While the terminal is held they are
+// delivered only inside PollKeys, so that one that comes between a look at
+// the repaint request and the wait still ends the wait.
+sigset_t RepaintSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGWINCH);
+    sigaddset(&set, SIGCONT);
+    return set;
+}
+
 void Install(int signo, void (*handler)(int)) {
     struct sigaction action {};
     action.sa_handler = handler;
@@ -160,19 +171,36 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
     terminal = TerminalState{inFd, outFd, saved, raw};
     // The handlers are in place before the modes change, so that no signal
     // can leave the terminal raw.
-    const HoldTerminatingSignals hold;
-    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
-        Install(signo, OnTerminatingSignal);
-    Install(SIGWINCH, OnResize);
-    Install(SIGCONT, OnContinue);
-    Install(SIGTSTP, OnSuspend);
-    const bool ok = ::tcsetattr(inFd, TCSAFLUSH, &raw) == 0;
+    bool ok = false;
+    {
+        const HoldTerminatingSignals hold;
+        for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+            Install(signo, OnTerminatingSignal);
+        Install(SIGWINCH, OnResize);
+        Install(SIGCONT, OnContinue);
+        Install(SIGTSTP, OnSuspend);
+        ok = ::tcsetattr(inFd, TCSAFLUSH, &raw) == 0;
+        if (ok) {
+            terminalHeld = 1;
+        } else {
+            reason = std::strerror(errno);
+        }
+    }
     if (ok) {
-        terminalHeld = 1;
-    } else {
-        reason = std::strerror(errno);
+        const sigset_t repaintSignals = RepaintSignals();
+        ::sigprocmask(SIG_BLOCK, &repaintSignals, nullptr);
     }
     return ok;
+}
+
+int PollKeys(pollfd* fds, nfds_t count, int timeoutMs) {
+    sigset_t waiting;
+    ::sigprocmask(SIG_SETMASK, nullptr, &waiting);
+    sigdelset(&waiting, SIGWINCH);
+    sigdelset(&waiting, SIGCONT);
+    timespec timeout{};
+    if (timeoutMs >= 0) timeout = {timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    return ::ppoll(fds, count, timeoutMs >= 0 ? &timeout : nullptr, &waiting);
 }
 
 void RestoreTerminal() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/types.h>
 
@@ -48,6 +49,12 @@ void RestoreTerminal();
 // True once after each resize or continuation: the terminal must be painted
 // again in full.
 bool TakeRepaintRequest();
+
+// poll(2) for the terminal backend's waits: the only place where a resize or
+// a continuation is delivered while the terminal is held, so that such a
+// signal always ends the wait with EINTR and the screen is painted again.
+// A negative timeout waits without a limit.
+int PollKeys(pollfd* fds, nfds_t count, int timeoutMs);
 
 // A child process (the print command), leader of its own process group,
 // whose group a signal ending the program ends too; 0 when there is none.

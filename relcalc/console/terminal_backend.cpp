@@ -137,7 +137,7 @@ Key TerminalBackend::ReadKey(const Screen& screen) {
     Show(screen);
     for (;;) {
         pollfd pfd{inFd_, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, decoder_.Pending() ? kEscapeWaitMs : -1);
+        const int ready = lifecycle::PollKeys(&pfd, 1, decoder_.Pending() ? kEscapeWaitMs : -1);
         if (ready < 0) {
             if (errno != EINTR) throw InputEnded{};
             Show(screen);
@@ -156,7 +156,7 @@ WaitResult TerminalBackend::Wait(const Screen& screen, int fd, short events, int
     const Deadline deadline(timeoutMs);
     for (;;) {
         pollfd pfds[2] = {{inFd_, POLLIN, 0}, {fd, events, 0}};
-        const int ready = ::poll(pfds, fd >= 0 ? 2 : 1, deadline.RemainingMs());
+        const int ready = lifecycle::PollKeys(pfds, fd >= 0 ? 2 : 1, deadline.RemainingMs());
         if (ready < 0 && errno != EINTR) return WaitResult::Ready;  // let the caller find out
         if (ready < 0) {
             Show(screen);
