@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "quit_after_first_paint.h"
+#include "bench/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);

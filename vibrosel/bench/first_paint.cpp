@@ -3,7 +3,7 @@
 
 #include "app/unit1.h"
 #include "forms/form.h"
-#include "quit_after_first_paint.h"
+#include "bench/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
