@@ -7,29 +7,15 @@
 #include <vector>
 
 #include "core/drawresults.h"
+#include "tests/support/defaultlines.h"
 
 namespace termavik {
 namespace {
 
-// A device context that keeps what is written to it.
-struct RecordingDC {
-    struct Call {
-        int x, y;
-        std::string text;
-    };
-    std::vector<Call> calls;
-    void TextOut(int x, int y, std::string_view text) {
-        calls.push_back({x, y, std::string(text)});
-    }
-};
-
 std::vector<std::string> DrawnTexts(const SourceData& rec) {
-    RecordingDC dc;
+    TextRecorder dc;
     DrawResults(rec, dc);
-    std::vector<std::string> texts;
-    for (const auto& c : dc.calls)
-        texts.push_back(c.text);
-    return texts;
+    return dc.Texts();
 }
 
 SourceData WithCaseType(int caseType) {
@@ -38,28 +24,12 @@ SourceData WithCaseType(int caseType) {
     return d;
 }
 
-const std::vector<std::string> kSealedLines = {
-    "Sкс = 0.140000",  "lz = 3.310000",      "Sз = 2.026000",
-    "Sкв = 0.230496",  "СИГМАкс = 1.120000", "tз = 20.000000",
-    "tm1 = 20.000000", "tm2 = 20.000000",    "БЕТА 1,2 = 0.003413",
-};
-const std::vector<std::string> kPerforatedLines = {
-    "Sкс = 0.240000",  "lz = 1.002000",      "Sз = 0.641200",
-    "Sкв = 0.230496",  "СИГМАкс = 1.920000", "tз = 20.000000",
-    "tm1 = 20.000000", "tm2 = 20.000000",    "БЕТА 1,2 = 0.003413",
-};
-
 TEST(DrawResultsTest, NineRunsAtTheirPointsChangingNoField) {
     const SourceData rec = DefaultSourceData();
     const SourceData before = rec;
-    RecordingDC dc;
+    TextRecorder dc;
     DrawResults(rec, dc);
-    ASSERT_EQ(dc.calls.size(), 9u);
-    for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(dc.calls[k].x, 10);
-        EXPECT_EQ(dc.calls[k].y, 10 + 20 * k);
-        EXPECT_EQ(dc.calls[k].text, kSealedLines[k]);
-    }
+    EXPECT_EQ(dc.runs, RunsOf(kSealedLines));
     EXPECT_EQ(rec, before);
 }
 
@@ -139,6 +109,7 @@ TEST(ComputeResultsTest, ZeroOverZeroHeightIsNaN) {
 
 struct TemperatureCase {
     double tc;
+    const char* temperature;  // as the three temperature lines write it
     const char* beta;
 };
 
@@ -148,7 +119,7 @@ TEST_P(TemperatureTest, ZoneAndMeanTemperaturesAreTcAndBetaItsReciprocalKelvin) 
     SourceData d = DefaultSourceData();
     d.m_tc = GetParam().tc;
     const std::vector<std::string> lines = DrawnTexts(d);
-    const std::string t = FormatFixed6(GetParam().tc);
+    const std::string t = GetParam().temperature;
     EXPECT_EQ(lines[5], "tз = " + t);
     EXPECT_EQ(lines[6], "tm1 = " + t);
     EXPECT_EQ(lines[7], "tm2 = " + t);
@@ -156,9 +127,9 @@ TEST_P(TemperatureTest, ZoneAndMeanTemperaturesAreTcAndBetaItsReciprocalKelvin) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, TemperatureTest,
-                         ::testing::Values(TemperatureCase{-273, "inf"},
-                                           TemperatureCase{500, "0.001294"},
-                                           TemperatureCase{-20.5, "0.003960"}));
+                         ::testing::Values(TemperatureCase{-273, "-273.000000", "inf"},
+                                           TemperatureCase{500, "500.000000", "0.001294"},
+                                           TemperatureCase{-20.5, "-20.500000", "0.003960"}));
 
 TEST(ComputeResultsTest, NegativeResultsAreShownAsComputed) {
     SourceData d = DefaultSourceData();
@@ -175,9 +146,9 @@ TEST(ComputeResultsTest, VeryLargeValueIsDrawnInFull) {
     SourceData d = DefaultSourceData();
     d.m_lx = d.m_ly = 1;
     d.m_Vgn = std::numeric_limits<double>::max() / 2;
-    RecordingDC dc;
+    TextRecorder dc;
     DrawResults(d, dc);
-    const std::string& lz = dc.calls[1].text;
+    const std::string& lz = dc.runs[1].text;
     EXPECT_EQ(lz, "lz = " + FormatFixed6(ComputeResults(d).lz));
     EXPECT_GT(lz.size(), 300u);
     EXPECT_EQ(lz.substr(lz.size() - 7), ".000000");

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "core/resultlines.h"
+#include "tests/support/locale.h"
 
 namespace termavik {
 namespace {
@@ -18,11 +16,8 @@ const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
 
 TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
     ASSERT_TRUE(kLocaleFromEnvironment);
-    const char* lang = std::getenv("LC_ALL");
-    if (!lang || std::strncmp(lang, "ru", 2) != 0) GTEST_SKIP() << "C locale run";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-    EXPECT_STREQ(buf, "1,5");
+    if (!RussianEnvironment()) GTEST_SKIP() << "C locale run";
+    EXPECT_EQ(PrintfOneDecimal(1.5), "1,5");
 }
 
 struct FixedCase {

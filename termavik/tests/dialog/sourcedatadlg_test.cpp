@@ -9,7 +9,7 @@
 #include "framework/dataexchange.h"
 #include "framework/dialogunits.h"
 #include "framework/textrules.h"
-#include "modal.h"
+#include "tests/support/modal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "framework/dataexchange.h"
-#include "modal.h"
+#include "tests/support/modal.h"
 
 namespace {
 

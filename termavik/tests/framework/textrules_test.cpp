@@ -2,25 +2,20 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "framework/dataexchange.h"
 #include "framework/textrules.h"
+#include "tests/support/locale.h"
 
 namespace {
 
 // QApplication has set the C library's locale from the environment: under a
 // Russian one printf really writes a comma, which the text rules must ignore.
 TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
-    const char* lang = std::getenv("LC_ALL");
-    if (!lang || std::strncmp(lang, "ru", 2) != 0) GTEST_SKIP() << "C locale run";
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%.1f", 1.5);
-    EXPECT_STREQ(buf, "1,5");
+    if (!RussianEnvironment()) GTEST_SKIP() << "C locale run";
+    EXPECT_EQ(PrintfOneDecimal(1.5), "1,5");
     EXPECT_EQ(ParseNumber("1.5"), 1.5);
     EXPECT_FALSE(ParseNumber("1,5"));
     EXPECT_EQ(FormatGeneral(0.2), "0.2");

@@ -51,16 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{{"./--name"}, SC::FileOpen, "./--name", {}}));
 
 QString EmptyFile(TestApp& app, const QString& name) {
-    QFile f(app.dir.filePath(name));
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    return f.fileName();
-}
-
-QStringList DefaultLines() {
-    QStringList lines;
-    for (const std::string& l : kDefaultLines)
-        lines.append(QString::fromStdString(l));
-    return lines;
+    const QString path = app.dir.filePath(name);
+    WriteFile(path);
+    return path;
 }
 
 TEST(CommandLine, FileNameOpensThatFile) {
@@ -89,7 +82,7 @@ TEST(CommandLine, PrintSwitchPrintsThePageAndEnds) {
     EXPECT_FALSE(StartAnswering(app, {"/p", file}, true));
     EXPECT_EQ(app.ExitCode(), 0);
     EXPECT_EQ(Frame(app), nullptr);
-    EXPECT_EQ(PdfLines(app.pdfPath), DefaultLines());
+    EXPECT_EQ(PdfLines(app.pdfPath), QtLines(kSealedLines));
 }
 
 TEST(CommandLine, PrintToSwitchUsesTheNamedPrinter) {
@@ -97,7 +90,7 @@ TEST(CommandLine, PrintToSwitchUsesTheNamedPrinter) {
     const QString file = EmptyFile(app, "unit");
     EXPECT_FALSE(StartAnswering(app, {"/pt", file, "office"}, true));
     EXPECT_EQ(app.ExitCode(), 0);
-    EXPECT_EQ(PdfLines(app.dir.filePath("office.pdf")), DefaultLines());
+    EXPECT_EQ(PdfLines(app.dir.filePath("office.pdf")), QtLines(kSealedLines));
 }
 
 // A print switch whose output could not be written completely (here onto a

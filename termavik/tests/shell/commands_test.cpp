@@ -36,18 +36,14 @@ class Commands : public ::testing::Test {
         Settle();
     }
     QString MakeFile(const QString& name, const QByteArray& content) {
-        QFile file(app.dir.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return file.fileName();
+        const QString path = app.dir.filePath(name);
+        WriteFile(path, content);
+        return path;
     }
     QStringList Lines() {
         RecordingDC dc;
         view->OnDraw(&dc);
-        QStringList out;
-        for (const auto& run : dc.runs)
-            out.append(QString::fromStdString(run.text));
-        return out;
+        return QtLines(dc.Texts());
     }
 
     TestApp app;
@@ -240,11 +236,7 @@ TEST_F(Commands, UntitledSaveAsksForANameAndWritesZeroBytes) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("first - termavik"));
 
     // Once named, Save asks nothing and empties the file it overwrites.
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old content");
-    }
+    WriteFile(target, "old content");
     Run(ids::kFileSave);
     EXPECT_EQ(app.promptedNames.size(), 1);
     EXPECT_EQ(QFileInfo(target).size(), 0);
@@ -277,17 +269,12 @@ TEST_F(Commands, FailedOpenIsReportedAndChangesNothing) {
     const QString missing = app.dir.filePath("missing");
     for (const QString& name : {missing, app.dir.path()}) {
         app.fileAnswers = {name};
-        QString message;
-        WhenModal([&](QWidget* box) {
-            if (auto* mb = qobject_cast<QMessageBox*>(box)) {
-                message = mb->text();
-                mb->accept();
-            }
-        });
+        MessageSeen seen;
+        CloseNextMessage(&seen);
         Run(ids::kFileOpen);
-        for (int i = 0; i < 20 && message.isEmpty(); ++i)
+        for (int i = 0; i < 20 && !seen.shown; ++i)
             Settle();
-        EXPECT_TRUE(message.contains(name)) << message.toStdString();
+        EXPECT_TRUE(seen.text.contains(name)) << seen.text.toStdString();
         EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled - termavik"));
         EXPECT_EQ(Lines().size(), 9);
     }

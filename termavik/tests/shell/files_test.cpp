@@ -41,19 +41,6 @@ struct stat StatOf(const QString& path) {
     return st;
 }
 
-QByteArray Contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteFile(const QString& path, const QByteArray& content, mode_t mode) {
-    const int fd = ::open(NativeFileName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ASSERT_GE(fd, 0) << path.toStdString();
-    ASSERT_EQ(::write(fd, content.constData(), content.size()), content.size());
-    ::fchmod(fd, mode);
-    ::close(fd);
-}
-
 // A FIFO, and a character device where the test may make one (root);
 // elsewhere a second FIFO stands for the device.
 QString MakeSpecial(const QString& path, bool device) {
@@ -76,14 +63,7 @@ class Files : public ::testing::Test {
     MessageSeen Run(int id, const QString& name) {
         app.fileAnswers = {name};
         MessageSeen seen;
-        WhenModal(
-            [&seen](QWidget* box) {
-                if (auto* mb = qobject_cast<QMessageBox*>(box)) {
-                    seen = {true, mb->text(), mb->textFormat()};
-                }
-                box->close();
-            },
-            300, false);
+        CloseNextMessage(&seen, 300, false);
         frame->Action(id)->trigger();
         for (int i = 0; i < 40 && !seen.shown; ++i) {
             QTest::qWait(10);
@@ -201,7 +181,7 @@ TEST_F(Files, SaveRefusesAFileWhoseBitsForbidWriting) {
     const struct stat before = StatOf(path);
     const MessageSeen seen = Run(ids::kFileSaveAs, path);
     EXPECT_TRUE(seen.text.contains(QStringLiteral("permissions"))) << seen.text.toStdString();
-    EXPECT_EQ(Contents(path), QByteArray("keep me"));
+    EXPECT_EQ(ReadFile(path), QByteArray("keep me"));
     const struct stat after = StatOf(path);
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_uid, before.st_uid);

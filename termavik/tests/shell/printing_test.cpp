@@ -22,20 +22,9 @@
 
 namespace {
 
-QStringList DefaultLines() {
-    QStringList lines;
-    for (const std::string& l : kDefaultLines)
-        lines.append(QString::fromStdString(l));
-    return lines;
-}
-
 // The top-left corner, in points, of the first word of each text line.
 std::vector<QPointF> LineOrigins(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(10000);
-    const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+    const QString xml = PdfText(pdf, {QStringLiteral("-bbox-layout")});
     static const QRegularExpression line(
         QStringLiteral(R"re(<line xMin="([\d.]+)" yMin="([\d.]+)")re"));
     std::vector<QPointF> origins;
@@ -76,7 +65,7 @@ TEST_F(Printing, PrintDialogThenTheNineLinesInOrder) {
     });
     frame->Action(ids::kFilePrint)->trigger();
     EXPECT_TRUE(dialogShown);
-    EXPECT_EQ(PdfLines(app.pdfPath), DefaultLines());
+    EXPECT_EQ(PdfLines(app.pdfPath), QtLines(kSealedLines));
 }
 
 TEST_F(Printing, CancelledPrintDialogPrintsNothing) {

@@ -19,17 +19,10 @@
 
 namespace {
 
-std::vector<RecordingDC::Run> Drawn(CTermavikView* view) {
+std::vector<TextRun> Drawn(CTermavikView* view) {
     RecordingDC dc;
     view->OnDraw(&dc);
     return dc.runs;
-}
-
-std::vector<RecordingDC::Run> DefaultRuns() {
-    std::vector<RecordingDC::Run> runs;
-    for (int k = 0; k < 9; ++k)
-        runs.push_back({10, 10 + 20 * k, kDefaultLines[k]});
-    return runs;
 }
 
 TEST(Startup, DialogRunsBeforeTheMainWindowExistsOnScreen) {
@@ -61,13 +54,9 @@ TEST(Startup, AcceptedDialogDrawsTheNineDefaultLines) {
     CTermavikView* view = View(app);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->Accepted(), 1);
-    EXPECT_EQ(Drawn(view), DefaultRuns());
-
-    QStringList expected;
-    for (const std::string& line : kDefaultLines)
-        expected.append(QString::fromStdString(line));
+    EXPECT_EQ(Drawn(view), RunsOf(kSealedLines));
     EXPECT_EQ(view->accessibleName(), QStringLiteral("Результаты"));
-    EXPECT_EQ(view->accessibleDescription(), expected.join(u'\n'));
+    EXPECT_EQ(view->accessibleDescription(), QtLines(kSealedLines).join(u'\n'));
 
     // The painted window really carries text at the top left, none above y = 10.
     const QImage image = view->viewport()->grab().toImage();
@@ -92,10 +81,9 @@ TEST(Startup, CancelledDialogLeavesTheViewEmptyForTheWholeRun) {
     EXPECT_TRUE(view->accessibleDescription().isEmpty());
 
     // New and Open reuse the view: the dialog never comes back.
-    QFile file(app.dir.filePath("unit"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    app.fileAnswers = {file.fileName()};
+    const QString file = app.dir.filePath("unit");
+    WriteFile(file);
+    app.fileAnswers = {file};
     bool dialogAgain = false;
     WhenModal(
         [&](QWidget* w) {

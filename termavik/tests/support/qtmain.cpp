@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTimer>
 
-// Widget tests need the application object before the first test; it also
-// sets the C library's locale from the environment, as the program does.
+// The main of termavik's widget tests. The application object exists before
+// the first test; like the program's, it sets the C library's locale from the
+// environment. Settings go to a private test location, never to the user's
+// own. A message box that no test answers would hold its modal loop for ever:
+// it is closed as a failure (expected boxes are answered at once).
 int main(int argc, char** argv) {
+    QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("test"));
     ::testing::InitGoogleTest(&argc, argv);
-    // A message box that no test answers would hold its modal loop for ever:
-    // close it as a failure. Expected boxes are answered at once.
     QTimer watchdog;
     QObject::connect(&watchdog, &QTimer::timeout, [] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -1,0 +1,46 @@
+#include "tests/support/files.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void WriteFile(const QString& path, const QByteArray& content, mode_t mode) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << path.toStdString();
+    EXPECT_EQ(::write(fd, content.constData(), content.size()), content.size());
+    ::fchmod(fd, mode);
+    ::close(fd);
+}
+
+QByteArray ReadFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QString PdfText(const QString& pdf, const QStringList& options) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(10000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList PdfLines(const QString& pdf) {
+    QStringList lines;
+    for (const QString& line : PdfText(pdf, {QStringLiteral("-layout")}).split(u'\n')) {
+        if (!line.trimmed().isEmpty()) lines.append(line.trimmed());
+    }
+    return lines;
+}
+
+QStringList QtLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines)
+        out.append(QString::fromStdString(line));
+    return out;
+}

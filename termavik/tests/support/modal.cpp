@@ -1,0 +1,99 @@
+#include "tests/support/modal.h"
+
+#include "framework/dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+int RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script) {
+    QTimer::singleShot(0, [&] {
+        QDialog* w = dialog.Window();
+        if (!w) return;
+        script(*w);
+        if (dialog.Window() && dialog.Window()->isVisible()) {
+            ADD_FAILURE() << "the script left the dialog open";
+            dialog.EndDialog(IDCANCEL);
+        }
+    });
+    return dialog.DoModal();
+}
+
+std::string PressAndAnswer(QDialog& w, Qt::Key key) {
+    std::string text;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text().toStdString();
+            box->accept();
+        }
+    });
+    QWidget* target = w.focusWidget() ? w.focusWidget() : &w;
+    QTest::keyClick(target, key);
+    return text;
+}
+
+QLineEdit* Edit(QDialog& w, int id) {
+    return w.findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
+}
+
+void SetText(QDialog& w, int id, const char* utf8) {
+    Edit(w, id)->setText(QString::fromUtf8(utf8));
+}
+
+void WhenModal(std::function<void(QWidget*)> act, int timeoutMs, bool required) {
+    auto* timer = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs, required] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && clock->elapsed() < timeoutMs) return;
+        timer->stop();
+        timer->deleteLater();
+        delete clock;
+        if (modal)
+            act(modal);
+        else if (required)
+            ADD_FAILURE() << "no modal window appeared";
+    });
+    timer->start(10);
+}
+
+void CloseNextMessage(MessageSeen* seen, int timeoutMs, bool required) {
+    WhenModal(
+        [seen](QWidget* box) {
+            if (auto* mb = qobject_cast<QMessageBox*>(box)) {
+                seen->shown = true;
+                seen->text = mb->text();
+                seen->format = mb->textFormat();
+            }
+            box->close();
+        },
+        timeoutMs, required);
+}
+
+void AcceptThenCloseMessage(QString* message) {
+    WhenModal([message](QWidget* dialog) {
+        PressButton(dialog, QStringLiteral("Расчет"));
+        WhenModal([message](QWidget* box) {
+            if (auto* mb = qobject_cast<QMessageBox*>(box)) *message = mb->text();
+            box->close();
+        });
+    });
+}
+
+void PressButton(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "framework/dialog.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+
+#include <functional>
+#include <string>
+
+// Runs a dialog modally and plays the script inside its loop, once the window
+// is up. The script must end the dialog; if it does not, the dialog is
+// cancelled so that no test can hang.
+int RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script);
+
+// Presses a key on the widget that has the focus in the dialog, answering the
+// message box the key may bring up; returns its text ("" when none appeared).
+std::string PressAndAnswer(QDialog& w, Qt::Key key);
+
+// The dialog's edit box with this control id, and setting its text.
+QLineEdit* Edit(QDialog& w, int id);
+void SetText(QDialog& w, int id, const char* utf8);
+
+// Runs `act` on the next modal window that appears within `timeoutMs`; when
+// none appears, the test fails if one was `required` (it never hangs).
+void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
+
+// What a message box showed.
+struct MessageSeen {
+    bool shown = false;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+};
+// Closes the next modal window, keeping what it showed in `seen` when it is
+// a message box; waits as WhenModal does.
+void CloseNextMessage(MessageSeen* seen, int timeoutMs = 5000, bool required = true);
+// Accepts the input dialog, then closes the message box that follows,
+// keeping its text in `message`.
+void AcceptThenCloseMessage(QString* message);
+// Presses the push button with this text inside `window`.
+void PressButton(QWidget* window, const QString& text);
