@@ -6,7 +6,7 @@
 //   dialog-then-window a dialog with one label, accepted once it has been
 //                      painted, then the main window with a label, as
 //                      termavik's start-up goes.
-#include "first_paint.h"
+#include "bench/startup/first_paint.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

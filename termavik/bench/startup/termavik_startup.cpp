@@ -4,7 +4,7 @@
 // painted (so the figures are those of the program, not of a user) and the
 // run ends at the first paint of the main window.
 #include "app/termavikapp.h"
-#include "first_paint.h"
+#include "bench/startup/first_paint.h"
 
 #include <cstring>
 
