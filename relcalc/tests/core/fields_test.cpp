@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <limits>
 #include <string>
+
+#include "tests/support/comma_locale.h"
 
 namespace relcalc {
 namespace {
@@ -108,14 +109,11 @@ TEST(FormatSciTest, WidthIsExactFrom8To17) {
 }
 
 TEST(FieldLocaleTest, SameTextUnderACommaLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const testing::CommaLocale locale;
+    if (!locale.ok()) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(FormatFixed(0.58, 5, 2), " 0.58");
     EXPECT_EQ(FormatSci(1.23456e-6, 10), " 1.235E-06");
     EXPECT_EQ(FormatInt(-32768, 7), " -32768");
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

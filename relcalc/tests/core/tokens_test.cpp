@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
+
+#include "tests/support/comma_locale.h"
 
 namespace relcalc {
 namespace {
@@ -22,7 +23,7 @@ void PrintTo(const IntegerCase& c, std::ostream* os) {
     *os << '"' << c.token << '"';
 }
 
-class IntegerTokenTest : public testing::TestWithParam<IntegerCase> {};
+class IntegerTokenTest : public ::testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerTokenTest, Parses) {
     EXPECT_EQ(ParseIntegerToken(GetParam().token), GetParam().value) << GetParam().token;
@@ -30,7 +31,7 @@ TEST_P(IntegerTokenTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, IntegerTokenTest,
-    testing::Values(IntegerCase{"12", 12}, IntegerCase{"+12", 12}, IntegerCase{"-7", -7},
+    ::testing::Values(IntegerCase{"12", 12}, IntegerCase{"+12", 12}, IntegerCase{"-7", -7},
                     IntegerCase{"$1F", 31}, IntegerCase{"$1f", 31}, IntegerCase{"-$10", -16},
                     IntegerCase{"0", 0}, IntegerCase{"007", 7}, IntegerCase{"32767", 32767},
                     IntegerCase{"-32768", -32768}, IntegerCase{"$7FFF", 32767},
@@ -54,7 +55,7 @@ void PrintTo(const RealCase& c, std::ostream* os) {
     *os << '"' << c.token << '"';
 }
 
-class RealTokenTest : public testing::TestWithParam<RealCase> {};
+class RealTokenTest : public ::testing::TestWithParam<RealCase> {};
 
 TEST_P(RealTokenTest, Parses) {
     EXPECT_EQ(ParseRealToken(GetParam().token), GetParam().value) << GetParam().token;
@@ -62,7 +63,7 @@ TEST_P(RealTokenTest, Parses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, RealTokenTest,
-    testing::Values(RealCase{"0.5", 0.5}, RealCase{".5", 0.5}, RealCase{"5E-1", 0.5},
+    ::testing::Values(RealCase{"0.5", 0.5}, RealCase{".5", 0.5}, RealCase{"5E-1", 0.5},
                     RealCase{"-0.5E0", -0.5}, RealCase{"+.5", 0.5}, RealCase{"1000", 1000.0},
                     RealCase{"1000.5", 1000.5}, RealCase{"1e5", 100000.0},
                     RealCase{"1E+5", 100000.0}, RealCase{"0.1", 0.1}, RealCase{"1e-400", 0.0},
@@ -91,7 +92,7 @@ void PrintTo(const LongRealCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class LongRealTokenTest : public testing::TestWithParam<LongRealCase> {};
+class LongRealTokenTest : public ::testing::TestWithParam<LongRealCase> {};
 
 TEST_P(LongRealTokenTest, DecidesOnTheExactValue) {
     const auto value = ParseRealToken(GetParam().token);
@@ -107,7 +108,7 @@ constexpr double kSmallest = std::numeric_limits<double>::denorm_min();
 
 INSTANTIATE_TEST_SUITE_P(
     Tokens, LongRealTokenTest,
-    testing::Values(
+    ::testing::Values(
         // 10^-100001 * 10^100310 = 10^309, beyond the largest double.
         LongRealCase{"TinyMantissaHugeExponent", "0." + Zeros(100000) + "1e100310", std::nullopt},
         LongRealCase{"TinyMantissaLargeExponent", "0." + Zeros(100000) + "1e100309", 1e308},
@@ -137,14 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nextafter(1.0, 2.0)}));
 
 TEST(TokenLocaleTest, SameValuesUnderACommaLocale) {
-    const char* previous = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = previous ? previous : "C";
-    if (!std::setlocale(LC_ALL, "ru_RU.UTF-8") && !std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no locale with a decimal comma installed";
+    const testing::CommaLocale locale;
+    if (!locale.ok()) GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_EQ(ParseRealToken("0.5"), 0.5);
     EXPECT_EQ(ParseRealToken("0,5"), std::nullopt);
     EXPECT_EQ(ParseIntegerToken("12"), 12);
-    std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(TokenSeparatorTest, BlankAndControlCharactersOnly) {
