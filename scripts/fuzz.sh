@@ -53,5 +53,9 @@ while IFS=$'\t' read -r exe seeds max_len dict; do
   fi
 done < "$build/fuzz-targets.txt"
 
-echo "fuzz: $((ran - failed)) passed, $failed failed" >&2
+if [[ $failed -eq 0 ]]; then
+  echo "fuzz: every target ran clean ($ran targets)" >&2
+else
+  echo "fuzz: $failed of $ran targets FAILED" >&2
+fi
 [[ $failed -eq 0 ]]
