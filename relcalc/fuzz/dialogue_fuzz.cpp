@@ -4,7 +4,6 @@
 // and the standard output are memory. Properties: the run ends with one of
 // the program's defined statuses, and a run that ends with 0 has written a
 // report of exactly 41 lines, each ended by CR LF.
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +21,7 @@
 #include "console/scripted_backend.h"
 #include "console/session.h"
 #include "console/write_all.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -29,22 +29,8 @@ using namespace relcalc;
 
 // The folder that every file of the runs goes to, removed when the fuzzer
 // ends.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "relcalc-fuzz-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path_); }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 const std::filesystem::path& Folder() {
-    static const TempFolder folder;
+    static const testing::TempDir folder;
     return folder.path();
 }
 
