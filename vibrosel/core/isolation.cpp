@@ -1,7 +1,5 @@
 #include "core/isolation.h"
 
-#include <cmath>
-
 #include "core/extended.h"
 
 namespace vibrosel {
@@ -17,47 +15,36 @@ class Arithmetic {
   public:
     Extended Div(Extended a, Extended b) {
         if (b == 0) {
-            Fault(a == 0 || std::isnan(a) ? FailureKind::InvalidOperation
-                                          : FailureKind::DivisionByZero);
-            return std::numeric_limits<Extended>::quiet_NaN();
+            Fault(a == 0 || a.IsNaN() ? FailureKind::InvalidOperation
+                                      : FailureKind::DivisionByZero);
+            return Extended::QuietNaN();
         }
         return a / b;
     }
 
-    Extended Sqrt(Extended x) {
+    Extended Root(Extended x) {
         if (x < 0) {
             Fault(FailureKind::InvalidOperation);
-            return std::numeric_limits<Extended>::quiet_NaN();
+            return Extended::QuietNaN();
         }
-        return std::sqrt(x);
+        return Sqrt(x);
     }
 
-    // Rounds to the nearest scaled integer, ties to even (the default
-    // rounding mode); outside the 64-bit range it is an invalid operation.
+    // Rounds to the nearest scaled integer, ties to even; outside the 64-bit
+    // range it is an invalid operation.
     std::optional<Fixed4> Store(Extended x) {
         if (fault_) return std::nullopt;
-        Extended r = RoundToInteger(x);
-        if (!(r >= -0x1p63L && r < 0x1p63L)) {
+        std::optional<std::int64_t> scaled = ToInt64(RoundToInteger(x));
+        if (!scaled) {
             Fault(FailureKind::InvalidOperation);
             return std::nullopt;
         }
-        return Fixed4{static_cast<std::int64_t>(r)};
+        return Fixed4{*scaled};
     }
 
     std::optional<FailureKind> fault() const { return fault_; }
 
   private:
-    // Nearest integer, ties to even. Below 2^62 in magnitude, adding and
-    // taking away 2^63 does it in two operations of the format (one unit in
-    // the last place there is 1); the library call, which saves and restores
-    // the floating-point environment, is kept for the rare large values.
-    static Extended RoundToInteger(Extended x) {
-        constexpr Extended kShift = 0x1p63L;
-        if (x >= 0 && x < 0x1p62L) return (x + kShift) - kShift;
-        if (x < 0 && x > -0x1p62L) return (x - kShift) + kShift;
-        return std::nearbyint(x);
-    }
-
     void Fault(FailureKind kind) {
         if (!fault_) fault_ = kind;
     }
@@ -116,7 +103,7 @@ const Step kSteps[] = {
     ReadInto(&Values::kz, Input::Kz),
     StoreInto(&Values::f0, std::nullopt,
               [](Arithmetic& ar, const Values& x) {
-                  return ar.Sqrt(ar.Div((4 * X(x.kz)) * 1000, X(x.m))) * C().k * 10000;
+                  return ar.Root(ar.Div((4 * X(x.kz)) * 1000, X(x.m))) * C().k * 10000;
               }),
     ReadInto(&Values::f, Input::f),
     StoreInto(&Values::v, Result::v,
@@ -126,10 +113,11 @@ const Step kSteps[] = {
     StoreInto(&Values::n, Result::n,
               [](Arithmetic& ar, const Values& x) {
                   const Extended G = 2500;
+                  const Extended scale16 = 10'000'000'000'000'000;
                   Extended q = (((4 * G) * G) * X(x.v)) * X(x.v);
-                  Extended rootN = ar.Sqrt(ar.Div(q + 1e16L, 1e16L));
+                  Extended rootN = ar.Root(ar.Div(q + scale16, scale16));
                   Extended b = ((10000 - 2 * X(x.v)) * 10000) + (X(x.v) * X(x.v));
-                  Extended rootD = ar.Sqrt(ar.Div(q + (b * b), 1e16L));
+                  Extended rootD = ar.Root(ar.Div(q + (b * b), scale16));
                   return ar.Div(rootN, rootD) * 10000;
               }),
     StoreInto(&Values::e, Result::E,
@@ -145,7 +133,7 @@ const Step kSteps[] = {
     StoreInto(&Values::nv, Result::nv,
               [](Arithmetic& ar, const Values& x) {
                   Extended w = C().p * X(x.f);
-                  return ar.Div(ar.Div((w * w) * X(x.zv), C().g), 1e8L);
+                  return ar.Div(ar.Div((w * w) * X(x.zv), C().g), 100'000'000);
               }),
 };
 
