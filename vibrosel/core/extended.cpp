@@ -218,13 +218,8 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
 }
 
 const Constants& MethodConstants() {
-    static constexpr Constants constants{
-        ExtendedFromBits(0x4002, 0x9CCCCCCCCCCCCCCDull),
-        ExtendedFromBits(0x3FFC, 0xA2F9836E4E44152Aull),
-        ExtendedFromBits(0x4001, 0xC90FDAA22168C235ull),
-        ExtendedFromBits(0x4001, 0xC8F5C28F5C28F5C3ull),
-        ExtendedFromBits(0x4006, 0xBC66666666666667ull),
-    };
+    auto of = [](ConstantBits bits) { return Extended::FromBits(bits.exponent, bits.significand); };
+    static const Constants constants{of(kG), of(kK), of(kP), of(kD), of(kH)};
     return constants;
 }
 

@@ -95,6 +95,16 @@ constexpr Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t signif
 // them: each was rounded once to extended precision, and h is one unit in the
 // last place above the value nearest to 188.4 (it is 6.28 * 30 computed in
 // extended precision), which decides the last digit of some amplitudes.
+struct ConstantBits {
+    std::uint16_t exponent;
+    std::uint64_t significand;
+};
+inline constexpr ConstantBits kG{0x4002, 0x9CCCCCCCCCCCCCCDull};  // 9.8
+inline constexpr ConstantBits kK{0x3FFC, 0xA2F9836E4E44152Aull};  // 1 / (2 pi)
+inline constexpr ConstantBits kP{0x4001, 0xC90FDAA22168C235ull};  // 2 pi
+inline constexpr ConstantBits kD{0x4001, 0xC8F5C28F5C28F5C3ull};  // 6.28
+inline constexpr ConstantBits kH{0x4006, 0xBC66666666666667ull};  // 188.4, one ulp high
+
 struct Constants {
     Extended g;  // 9.8
     Extended k;  // 1 / (2 pi)
