@@ -83,6 +83,8 @@ function(suite_install_program)
     add_test(NAME ${name}_metainfo_test
              COMMAND appstreamcli validate --no-net --strict --pedantic --no-color
                      ${data}/${P_ID}.metainfo.xml)
+    set_tests_properties(${name}_manpage_test ${name}_desktop_entry_test ${name}_metainfo_test
+                         PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
   endif()
 endfunction()
 
