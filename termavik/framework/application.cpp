@@ -92,7 +92,11 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     return false;
 }
 
+// As every form of the command line, the print switches build the frame
+// first (which shows the input dialog); the printer is looked up when the
+// page is printed.
 bool CWinApp::PrintFile(const CCommandLineInfo& info) {
+    if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
     if (info.m_strFileName.isEmpty()) {
         AfxMessageBox(QStringLiteral("No file to print was given."), QMessageBox::Warning);
         return false;
@@ -109,7 +113,6 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
         AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
-    if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
     m_printer = m_printerFactory ? m_printerFactory(info.m_strPrinterName)
                                  : std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printerFactory && !info.m_strPrinterName.isEmpty())
@@ -123,8 +126,11 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
 }
 
+// A box shown while the main window is not on the screen yet (at start-up,
+// or during a print switch) stands in the middle of the screen, not over the
+// hidden frame.
 QWidget* CWinApp::BoxParent() const {
-    return m_pMainWnd;
+    return m_pMainWnd && m_pMainWnd->isVisible() ? m_pMainWnd : nullptr;
 }
 
 QPrinter& CWinApp::GetPrinter() {
