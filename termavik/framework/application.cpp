@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
+#include "suite/qt_translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,6 +42,7 @@ int CWinApp::Run(int& argc, char** argv) {
 bool CWinApp::Start(const QStringList& args) {
     if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
     QApplication::setApplicationName(m_pszAppName);
+    suite::LoadQtTranslations();
     InitializeToolkit();
     m_args = args;
     m_nExitCode = 1;
@@ -142,10 +144,11 @@ QPrinter& CWinApp::GetPrinter() {
 
 bool CWinApp::DoPromptFileName(QString& name, bool open) {
     QWidget* parent = m_pMainWnd;
-    const QString filter = QStringLiteral("All Files (*)");
-    const QString chosen =
-        open ? QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), name, filter)
-             : QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), name, filter);
+    // No caption of our own: the dialog's own ("Open", "Save As") speaks the
+    // user's language, and so does its filter.
+    const QString filter = QCoreApplication::translate("QFileDialog", "All Files (*)");
+    const QString chosen = open ? QFileDialog::getOpenFileName(parent, QString(), name, filter)
+                                : QFileDialog::getSaveFileName(parent, QString(), name, filter);
     if (chosen.isEmpty()) return false;
     name = chosen;
     return true;
