@@ -179,6 +179,8 @@ void TForm1::CreateControls() {
             if (row.font) forms::ApplyFont(*label, *row.font);
             if (row.description)
                 label->setAccessibleDescription(QString::fromUtf8(row.description));
+            // A result is copied with its unit into other programs.
+            if (row.result) label->AllowCopy();
             this->*row.member = label;
         }
     }

@@ -4,6 +4,9 @@
 
 #include <suite/version.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -311,6 +314,58 @@ TEST_F(Window, FocusStartsOnTheMassAndTabFollowsTheInputs) {
     }
     EXPECT_EQ(order, QStringList({"Edit1", "Edit6", "Edit7", "Edit8", "Edit9", "Edit11", "Edit2",
                                   "Edit1"}));
+}
+
+// A result is selected with the mouse (or, once clicked, with the keys) and
+// copied with its unit, by Ctrl+C or by the label's context menu; no other
+// label offers it.
+TEST_F(Window, ResultsAreSelectedAndCopiedWithTheirUnits) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_FALSE(Trigger("N2").shown);
+    QClipboard* clipboard = QApplication::clipboard();
+    for (int i = 0; i < 9; ++i) {
+        forms::TLabel* label = Label(kResultNames[i]);
+        SCOPED_TRACE(kResultNames[i]);
+        clipboard->setText("before");
+        const int y = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(label, QPoint(label->width() - 1, y));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, y));
+        EXPECT_EQ(label->selectedText(), kDefaultResults[i]);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), kDefaultResults[i]);
+    }
+
+    // From the context menu: nothing to copy before Select All, then the
+    // whole text.
+    forms::TLabel* amplitude = Label("Label36");
+    clipboard->setText("before");
+    QTest::mouseClick(amplitude, Qt::LeftButton);
+    ASSERT_FALSE(amplitude->hasSelectedText());
+    auto menuItem = [&](const char* name) -> QAction* {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                amplitude->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(amplitude, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return nullptr;
+        menu->close();
+        return menu->findChild<QAction*>(name);
+    };
+    QAction* copy = menuItem("edit-copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QAction* all = menuItem("select-all");
+    ASSERT_NE(all, nullptr);
+    all->trigger();
+    copy = menuItem("edit-copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(clipboard->text(), kDefaultResults[6]);
+
+    for (const char* name : {"Label8", "Label15", "Label38"})
+        EXPECT_FALSE(Label(name)->textInteractionFlags() & Qt::TextSelectableByMouse) << name;
 }
 
 TEST_F(Window, TypedFiguresAreReadWhenCalculating) {
