@@ -91,6 +91,11 @@ void TForm::SetMainMenu(const QString& name) {
     menuBar_->setObjectName(name);
     // The bar belongs to the window and never becomes a global menu elsewhere.
     menuBar_->setNativeMenuBar(false);
+    // The bar is drawn in the system's menu font, like its drop-down menus,
+    // never in the window font that the form's controls inherit.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar_->setFont(menuFont);
     setMenuBar(menuBar_);
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }

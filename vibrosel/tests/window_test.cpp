@@ -206,7 +206,7 @@ TEST_P(WindowFailure, ShowsItsBoxAndLeavesLaterLabelsAsTheyWere) {
 
     BoxSeen box = Trigger("N2");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, "Vibrosel_window_test");  // the executable's name, capitalised
+    EXPECT_EQ(box.title, "vibrosel_window_test");  // the executable's name
     EXPECT_EQ(box.icon, c.icon);
     EXPECT_EQ(box.text, QString::fromUtf8(c.message));
     QStringList expected = c.written + before.mid(c.written.size());
@@ -299,6 +299,13 @@ TEST_F(Window, WindowIsAFixedToolWindowInSilverAndTimes) {
     EXPECT_TRUE(Edit("Edit1")->font().bold());
     EXPECT_EQ(Edit("Edit1")->font().pixelSize(), 15);
     EXPECT_EQ(Label("Label11")->font().family(), "MS Sans Serif");
+    // The menu bar takes the system's menu font, as its drop-down menu does.
+    const QFont barFont = form.findChild<QMenuBar*>("MainMenu1")->font();
+    const QFont dropDownFont = form.findChild<QMenu*>("N1")->font();
+    EXPECT_EQ(barFont.family(), dropDownFont.family());
+    EXPECT_EQ(barFont.pixelSize(), dropDownFont.pixelSize());
+    EXPECT_EQ(barFont.bold(), dropDownFont.bold());
+    EXPECT_NE(barFont.family(), "Times New Roman");
     EXPECT_EQ(Edit("Edit1")->maxLength(), std::numeric_limits<int>::max());
 }
 
@@ -414,16 +421,18 @@ TEST(MainForm, RunsUntilItsWindowClosesNotUntilABoxCloses) {
     EXPECT_TRUE(runningAfterBox);
 }
 
-TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopAndCapitalised) {
-    EXPECT_EQ(forms::ProgramTitle("/usr/bin/vibrosel"), "Vibrosel");
+TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopWithLaterLettersLowered) {
+    EXPECT_EQ(forms::ProgramTitle("/usr/bin/vibrosel"), "vibrosel");
     EXPECT_EQ(forms::ProgramTitle("/x/VIBROSEL.EXE"), "Vibrosel");
-    EXPECT_EQ(forms::ProgramTitle("a.b.c"), "A");
+    EXPECT_EQ(forms::ProgramTitle("/x/vibroSEL"), "vibrosel");
+    EXPECT_EQ(forms::ProgramTitle("a.b.c"), "a");
+    EXPECT_EQ(forms::ProgramTitle("ВИБРО.exe"), "Вибро");
 }
 
 TEST_F(Window, InfoTellsWhatIsComputedInWhichUnitsAndSeparatorAndTheVersion) {
     BoxSeen box = Trigger("N3");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, "Vibrosel_window_test");  // captioned like the other boxes
+    EXPECT_EQ(box.title, "vibrosel_window_test");  // captioned like the other boxes
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.labelsMeanwhile, kZeros);
     const QStringList lines = box.text.split('\n');
