@@ -1,9 +1,12 @@
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "app/unit1.h"
 #include "app/usage.h"
 #include "forms/form.h"
 #include "suite/qt_options.h"
+#include "suite/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status =
@@ -13,7 +16,15 @@ int main(int argc, char* argv[]) {
     // refused before Qt starts, so the user learns why even without a display.
     if (const int other = suite::FirstNonQtArgument(argc, argv); other < argc)
         return suite::UsageError(vibrosel::kUsage, "unexpected argument", argv[other]);
+    // The desktop entry the window belongs to (its StartupWMClass is the
+    // window class, which Qt takes from the program's name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vibrosel"));
     QApplication application(argc, argv);
+    suite::LoadQtTranslations();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap(QStringLiteral(":/vibrosel/vibrosel-%1.png").arg(size), "PNG"));
+    QApplication::setWindowIcon(icon);
     forms::InitializeToolkit();
     TForm1 Form1;
     return Form1.Run();
