@@ -6,9 +6,8 @@
 #include "framework/frame.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
-#include "suite/qt_translations.h"
-
 #include "suite/qt_options.h"
+#include "suite/qt_translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
