@@ -29,6 +29,8 @@ set(SUITE_TEST_ENV
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
     "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+# Qt warns about a runtime folder that others may read, as the XDG rules ask.
+file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...>
 #                 [OWN_MAIN] [ENV <k=v...>] [LOCALES <locale...>] [TIMEOUT <s>])
