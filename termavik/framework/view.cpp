@@ -157,6 +157,9 @@ bool CView::PrintPages(CPrintInfo& info) {
 bool CView::PrepareJob(CPrintInfo& info) {
     info.m_pPrinter = AfxGetPrinter();
     if (!info.m_pPrinter) return false;
+    // Named before the print dialog, which proposes the title as the name of
+    // a file to print to.
+    if (m_pDocument) info.m_pPrinter->setDocName(m_pDocument->GetTitle());
     return OnPreparePrinting(&info);
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Drives the built termavik through the accessibility bus in a real X
 server, as a user and a screen reader would: fill the input dialog, press
-"Расчет", read the result lines from the view, save a file through File >
-Save and exit; then a second run that presses "Отмена" and finds an empty
-view.
+"Расчет", read the result lines from the view, check the window's class
+and the About box, save a file through File > Save and exit; then a second
+run that presses "Отмена" and finds an empty view; then a third, under a
+Russian locale, that finds Qt's print dialog in Russian.
 
     PYTHONPATH=tests/smoke /usr/bin/python3 termavik_smoke.py PROGRAM
 """
@@ -96,13 +97,26 @@ def cancelled_run(app, dialog, workdir):
     return "Untitled - termavik"
 
 
-def run_program(exe, workdir, what, body):
+def russian_print_dialog(app, dialog, workdir):
+    """Under a Russian locale Qt's own print dialog speaks Russian, while the
+    program's own texts stay as they are."""
+    press(wait_for("Расчет", lambda: find(dialog, "push button", "Расчет")))
+    window = main_window(app)
+    press(menu_item(window, "Print..."))
+    printing = wait_for("the print dialog in Russian",
+                        lambda: top_level(app, "dialog", name="Печать"))
+    press(wait_for("Отмена", lambda: find(printing, "push button", "Отмена")))
+    wait_for("the print dialog to close",
+             lambda: top_level(app, "dialog", name="Печать") is None)
+    return "Untitled - termavik"
+
+
+def run_program(exe, workdir, what, body, locale="C.UTF-8"):
     """Starts the program, lets `body` drive it from the input dialog on
     (it returns the title the main window ends with), then exits through
-    File > Exit and expects status 0."""
-    # Qt's own dialogs (the file dialog's buttons) speak the locale's
-    # language; these runs find them by their English texts.
-    with program([exe], cwd=workdir, LANG="C.UTF-8", LC_ALL="C.UTF-8") as process:
+    File > Exit and expects status 0. Qt's own dialogs speak the locale's
+    language: the runs that find them by English texts run in English."""
+    with program([exe], cwd=workdir, LANG=locale, LC_ALL=locale) as process:
         app = wait_for("the program on the bus", lambda: application(process.pid),
                        START_SECONDS)
         dialog = wait_for("the input dialog",
@@ -120,6 +134,7 @@ def checks(exe):
     with tempfile.TemporaryDirectory() as workdir:
         run_program(exe, workdir, "accepted", accepted_run)
         run_program(exe, workdir, "cancelled", cancelled_run)
+        run_program(exe, workdir, "Russian", russian_print_dialog, locale="ru_RU.UTF-8")
 
 
 if __name__ == "__main__":

@@ -56,6 +56,8 @@ void SetText(QDialog& w, int id, const char* utf8) {
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs, bool required) {
     constexpr int kPollMs = 10;
     auto* timer = new QTimer(qApp);
+    timer->setObjectName(QStringLiteral("WhenModal"));
+    timer->setProperty("required", required);
     auto polls = std::make_shared<int>(std::max(1, timeoutMs / kPollMs));
     QObject::connect(timer, &QTimer::timeout, [timer, polls, act, required] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -68,6 +70,18 @@ void WhenModal(std::function<void(QWidget*)> act, int timeoutMs, bool required) 
             ADD_FAILURE() << "no modal window appeared";
     });
     timer->start(kPollMs);
+}
+
+int AbandonModalWaits() {
+    int required = 0;
+    for (auto* timer :
+         qApp->findChildren<QTimer*>(QStringLiteral("WhenModal"), Qt::FindDirectChildrenOnly)) {
+        if (!timer->isActive()) continue;
+        timer->stop();
+        timer->deleteLater();
+        required += timer->property("required").toBool();
+    }
+    return required;
 }
 
 void CloseNextMessage(MessageSeen* seen, int timeoutMs, bool required) {

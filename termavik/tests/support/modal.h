@@ -30,6 +30,10 @@ void SetText(QDialog& w, int id, const char* utf8);
 // was `required` (it never hangs).
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
 
+// Ends every wait for a modal window still pending, so that it cannot act on
+// a window of the next test; returns how many of them were required.
+int AbandonModalWaits();
+
 // What a message box showed.
 struct MessageSeen {
     bool shown = false;
