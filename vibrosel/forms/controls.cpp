@@ -37,11 +37,28 @@ void TLabel::SetCaption(const QString& caption) {
 }
 
 void TLabel::AllowCopy() {
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    copyable_ = true;
     setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor);
+}
+
+void TLabel::MakeSelectable() {
+    if (copyable_ && !(textInteractionFlags() & Qt::TextSelectableByMouse))
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    MakeSelectable();
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::focusInEvent(QFocusEvent* event) {
+    MakeSelectable();
+    QLabel::focusInEvent(event);
 }
 
 void TLabel::contextMenuEvent(QContextMenuEvent* event) {
+    MakeSelectable();
     if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
         QLabel::contextMenuEvent(event);
         return;

@@ -45,6 +45,15 @@ class TLabel : public QLabel {
     // Qt gives a plain-text label no menu of its own: Copy and Select All,
     // with the desktop's words for them.
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    // The text becomes selectable when the user first reaches for it: a
+    // selectable label carries a text document of its own, which nine
+    // results would build at every start for nothing.
+    void MakeSelectable();
+    bool copyable_ = false;
 };
 
 // A standard single-line edit box that takes any text: no length limit and no

@@ -371,8 +371,12 @@ TEST_F(Window, ResultsAreSelectedAndCopiedWithTheirUnits) {
     copy->trigger();
     EXPECT_EQ(clipboard->text(), kDefaultResults[6]);
 
-    for (const char* name : {"Label8", "Label15", "Label38"})
-        EXPECT_FALSE(Label(name)->textInteractionFlags() & Qt::TextSelectableByMouse) << name;
+    for (const char* name : {"Label8", "Label15", "Label38"}) {
+        forms::TLabel* label = Label(name);
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_FALSE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << name;
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << name;
+    }
 }
 
 TEST_F(Window, TypedFiguresAreReadWhenCalculating) {
