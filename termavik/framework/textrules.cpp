@@ -135,3 +135,13 @@ std::string FormatGeneral(double value) {
         std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
     return ec == std::errc{} ? std::string(buf, end) : std::string();
 }
+
+std::string NumberMessage() {
+    return "Enter a number.";
+}
+std::string IntegerMessage() {
+    return "Enter an integer.";
+}
+std::string RangeMessage(const std::string& low, const std::string& high) {
+    return "Enter a value between " + low + " and " + high + ".";
+}
