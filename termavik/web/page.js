@@ -221,6 +221,7 @@
     units = await measure(templates().sourceData);
     $("Loading").hidden = true;
     openSourceData();
+    performance.mark("suite-first-screen");
     document.documentElement.dataset.ready = "true";
   });
 })();

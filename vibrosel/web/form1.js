@@ -254,6 +254,7 @@
     layout = JSON.parse(m.ccall("vibrosel_layout", "string", ["string"], [separator]));
     $("Loading").hidden = true;
     start();
+    performance.mark("suite-first-screen");
     document.documentElement.dataset.ready = "true";
   });
 })();
