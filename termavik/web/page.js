@@ -193,8 +193,9 @@
   });
 
   // After the message, the refused field has the focus with its whole text
-  // selected, and the dialog stays open.
-  $("Box").addEventListener("close", () => {
+  // selected, and the dialog stays open. OK does it at once, after the
+  // browser has put the focus back where it was; Escape through the close.
+  function focusRefused() {
     if (!refused) return;
     const edit = $(`c${refused.id}`);
     refused = null;
@@ -202,7 +203,13 @@
       edit.focus();
       edit.select();
     }
+  }
+  $("BoxOk").addEventListener("click", (event) => {
+    event.preventDefault();
+    $("Box").close();
+    focusRefused();
   });
+  $("Box").addEventListener("close", focusRefused);
 
   // ---- the bar ----
   $("PrintButton").addEventListener("click", () => window.print());
