@@ -68,6 +68,7 @@
     // The cursor's cell colour decides the cursor's colour, as on a console.
     const attr = cells[(row - 1) * COLUMNS + (column - 1)] >>> 24;
     cursorElement.className = "relcalc-cursor f" + (attr & 15);
+    screenElement.dataset.cursor = column + "," + row;
     // The row being answered, for screen readers, when it changes.
     if (row !== shownCursorRow || !firstScreen) {
       const text = rowText(row - 1).trim();
@@ -216,7 +217,7 @@
       "<body><pre>" + escapeHtml(text.replace(/\r\n/g, "\n")) + "</pre></body></html>";
     frame.addEventListener("load", () => {
       const printed = frame.contentWindow;
-      printed.document.fonts.ready.then(() => printed.print());
+      printed.document.fonts.ready.then(() => window.relcalcPrintWindow(printed));
     });
     document.body.appendChild(frame);
     const item = document.createElement("li");
@@ -260,7 +261,10 @@
   }
 
   document.getElementById("restart").addEventListener("click", start);
-  // For the tests: type a text as keys.
+  // For the tests: type a text as keys; whether the program waits for a key
+  // with none left to read; the print dialog, which a test replaces.
   window.relcalcTypeText = typeText;
+  window.relcalcIdle = () => running && keyWaiter !== null && pendingKeys.length === 0;
+  window.relcalcPrintWindow = printed => printed.print();
   start();
 })();

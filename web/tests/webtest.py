@@ -22,7 +22,7 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 
 # The longest any wait for the page may take before a test fails; a wait ends
 # as soon as its condition holds, so this only matters on a failure.
-WAIT_LIMIT_S = 60
+WAIT_LIMIT_S = 30
 
 
 def missing_tools():
