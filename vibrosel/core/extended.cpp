@@ -10,6 +10,22 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
+// Ties go to the even neighbour. Only the fuzz target's self-check builds
+// this file with VIBROSEL_EXTENDED_TIES_AWAY, which plants the classic fault
+// of rounding ties away from zero, to show that its comparison catches it.
+#if defined(VIBROSEL_EXTENDED_TIES_AWAY)
+constexpr bool kTiesAway = true;
+#else
+constexpr bool kTiesAway = false;
+#endif
+
+// Whether to round up a value whose dropped part is `rest` out of a unit of
+// 2 * half, given whether more non-zero bits lie below and the kept part's
+// last bit.
+bool RoundsUp(u128 rest, u128 half, bool sticky, bool odd) {
+    return rest > half || (rest == half && (kTiesAway || sticky || odd));
+}
+
 // A number apart: value = significand * 2^(exponent - 63).
 struct Parts {
     bool negative;
@@ -57,7 +73,7 @@ Extended Round(bool negative, int scale, u128 m, bool sticky) {
     const u128 rest = m & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
     int exponent = scale + shift + 63;
-    if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) {
+    if (RoundsUp(rest, half, sticky, (significand & 1) != 0)) {
         if (++significand == 0) {  // carried into a new leading bit
             significand = kLeadingBit;
             ++exponent;
@@ -178,7 +194,7 @@ Extended RoundToInteger(Extended x) {
     auto integer = static_cast<std::uint64_t>(m >> shift);
     const u128 rest = m & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
-    if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
+    if (RoundsUp(rest, half, false, (integer & 1) != 0)) ++integer;
     if (integer == 0) return Zero(p.negative);
     const int leadingZeros = std::countl_zero(integer);
     return Pack(p.negative, 63 - leadingZeros, integer << leadingZeros);
