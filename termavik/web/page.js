@@ -211,6 +211,28 @@
   });
   $("Box").addEventListener("close", focusRefused);
 
+  // Tab and Shift+Tab go round inside a modal dialog, as on the desktop,
+  // instead of leaving it for the browser's own controls. A radio group is
+  // one stop: its checked button.
+  function tabStops(dialog) {
+    return [...dialog.querySelectorAll("button, input")].filter((e) =>
+      e.tabIndex >= 0 && !e.disabled && e.offsetParent !== null &&
+      (e.type !== "radio" || e.checked));
+  }
+  for (const dialog of document.querySelectorAll("dialog")) {
+    dialog.addEventListener("keydown", (event) => {
+      if (event.key !== "Tab") return;
+      const stops = tabStops(dialog);
+      if (stops.length === 0) return;
+      const first = stops[0];
+      const last = stops[stops.length - 1];
+      if (!event.shiftKey && document.activeElement === last) first.focus();
+      else if (event.shiftKey && document.activeElement === first) last.focus();
+      else return;
+      event.preventDefault();
+    });
+  }
+
   // ---- the bar ----
   $("PrintButton").addEventListener("click", () => window.print());
   $("AgainButton").addEventListener("click", openSourceData);

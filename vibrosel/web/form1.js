@@ -128,6 +128,11 @@
     $("BoxOk").focus();
   }
 
+  // The box's one button keeps the focus: Tab does not leave a modal box.
+  $("Box").addEventListener("keydown", (event) => {
+    if (event.key === "Tab") event.preventDefault();
+  });
+
   $("Box").addEventListener("close", () => {
     if (pendingBoxes.length) return showNextBox();
     if (focusBeforeBox && document.contains(focusBeforeBox)) focusBeforeBox.focus();
@@ -136,7 +141,7 @@
 
   // ---- the commands ----
   function calculate() {
-    closeMenu(false);
+    closeMenu(true);
     const texts = Array(6);
     for (const edit of $(`${layout.window.name}Client`).querySelectorAll("input.edit")) {
       const input = Number(edit.dataset.input);
@@ -147,7 +152,7 @@
   }
 
   function info() {
-    closeMenu(false);
+    closeMenu(true);
     pendingBoxes.push({ kind: "notice", text: layout.infoText });
     showNextBox();
   }
@@ -180,23 +185,24 @@
   function closeMenu(restoreFocus) {
     $("N1Items").hidden = true;
     $("N1").setAttribute("aria-expanded", "false");
-    if (restoreFocus && focusBeforeMenu && document.contains(focusBeforeMenu))
+    if (restoreFocus && $("MainMenu1").contains(document.activeElement) && focusBeforeMenu &&
+        document.contains(focusBeforeMenu))
       focusBeforeMenu.focus();
-    focusBeforeMenu = null;
   }
 
   function enterMenuBar() {
-    focusBeforeMenu = document.activeElement;
     $("N1").focus();
   }
 
+  // Where the focus was before it came to the menu bar, by key or by mouse:
+  // a command or Escape gives it back there, as the desktop's menu does.
+  $("MainMenu1").addEventListener("focusin", (event) => {
+    if (!$("MainMenu1").contains(event.relatedTarget)) focusBeforeMenu = event.relatedTarget;
+  });
+
   $("N1").addEventListener("click", () => {
-    if ($("N1Items").hidden) {
-      focusBeforeMenu = focusBeforeMenu || document.activeElement;
-      openMenu(false);
-    } else {
-      closeMenu(false);
-    }
+    if ($("N1Items").hidden) openMenu(false);
+    else closeMenu(false);
   });
   $("N2").addEventListener("click", calculate);
   $("N3").addEventListener("click", info);

@@ -67,13 +67,28 @@ QJsonObject Geometry(QDialog& w) {
     return geometry;
 }
 
+// The controls the Tab key visits from the first tab stop, once round.
+QJsonArray TabOrder(QDialog& w) {
+    QJsonArray order;
+    for (int k = 0; k < 24; ++k) {
+        QWidget* focused = w.focusWidget();
+        order.append(focused ? focused->objectName() : QString());
+        QTest::keyClick(focused ? focused : &w, Qt::Key_Tab);
+    }
+    return order;
+}
+
 QJsonObject RunCase(const QJsonObject& c, QJsonObject* geometry) {
     CSourceDataDlg dlg;
     dlg.Record() = termavik::DefaultSourceData();
     QJsonArray presses;
     QTimer::singleShot(0, [&] {
         QDialog& w = *dlg.Window();
-        if (geometry) *geometry = Geometry(w);
+        if (geometry) {
+            *geometry = Geometry(w);
+            (*geometry)["tabOrder"] = TabOrder(w);
+            Item(w, "1")->setFocus();
+        }
         QMap<QString, QString> defaults;
         const QJsonObject texts = c["texts"].toObject();
         for (auto it = texts.begin(); it != texts.end(); ++it) {

@@ -11,6 +11,7 @@ import os
 import subprocess
 import tempfile
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -155,11 +156,20 @@ class TermavikPage(webtest.PageTest):
             "  out[e.id.slice(1)] = [r.left - c.left, r.top - c.top, r.width, r.height];"
             "}"
             "return out;")
-        expected = ANSWERS["geometry"]
+        expected = dict(ANSWERS["geometry"])
+        del expected["tabOrder"]
         self.assertEqual(sorted(placed), sorted(expected))
         for name, rect in expected.items():
             with self.subTest(control=name):
                 self.assertEqual([round(v) for v in placed[name]], rect)
+
+    def test_tab_order_as_the_desktop(self):
+        self.start()
+        order = []
+        for _ in ANSWERS["geometry"]["tabOrder"]:
+            order.append(self.active()[1:])
+            ActionChains(self.driver).send_keys(Keys.TAB).perform()
+        self.assertEqual(order, ANSWERS["geometry"]["tabOrder"])
 
     def test_cancel_escape_and_close_box_leave_the_view_empty(self):
         for way in ("cancel", "escape", "close"):

@@ -161,6 +161,25 @@ class RussianPage(FormPage):
                 self.assertEqual(kind, "text")
                 self.assertNotEqual(label.strip(), "")
 
+    def test_menu_by_keyboard_gives_the_focus_back(self):
+        self.start()
+        self.type_into("Edit9", "400")
+        keys = ActionChains(self.driver)
+        keys.send_keys(Keys.F10).perform()
+        self.assertEqual(self.script("return document.activeElement.id;"), "N1")
+        ActionChains(self.driver).send_keys(Keys.ARROW_DOWN).perform()
+        self.assertTrue(self.element("N2").is_displayed())
+        self.assertEqual(self.script("return document.activeElement.id;"), "N2")
+        ActionChains(self.driver).send_keys(Keys.ENTER).perform()
+        self.assertFalse(self.element("N2").is_displayed())
+        self.assertEqual(self.labels()["Label29"], "34,9605")
+        self.assertEqual(self.script("return document.activeElement.id;"), "Edit9")
+        # Escape leaves the menu for the edit box it came from.
+        ActionChains(self.driver).send_keys(Keys.F10).send_keys(Keys.ARROW_RIGHT).perform()
+        self.assertEqual(self.script("return document.activeElement.id;"), "N4")
+        ActionChains(self.driver).send_keys(Keys.ESCAPE).perform()
+        self.assertEqual(self.script("return document.activeElement.id;"), "Edit9")
+
     def test_info_shows_what_the_desktop_shows(self):
         self.start()
         self.element("N1").click()
