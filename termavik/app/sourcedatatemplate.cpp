@@ -63,7 +63,14 @@ constexpr DialogControl kControls[] = {
 };
 
 constexpr DialogTemplate kTemplate = {
-    IDD_SOURCEDATA, "Исходные данные", 333, 235, 8, "MS Sans Serif", kControls,
+    IDD_SOURCEDATA,
+    "Исходные данные",
+    333,
+    235,
+    8,
+    "MS Sans Serif",
+    kControls,
+    WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
 };
 
 }  // namespace
