@@ -244,8 +244,12 @@
     document.getElementById("ended").hidden = false;
   }
 
+  // A new run starts with an empty standard output; the files of earlier
+  // runs stay listed.
   function start() {
     document.getElementById("ended").hidden = true;
+    document.getElementById("stdout-section").hidden = true;
+    stdoutElement.textContent = "";
     delete screenElement.dataset.status;
     pendingKeys = [];
     keyWaiter = null;
