@@ -69,11 +69,9 @@
     const attr = cells[(row - 1) * COLUMNS + (column - 1)] >>> 24;
     cursorElement.className = "relcalc-cursor f" + (attr & 15);
     screenElement.dataset.cursor = column + "," + row;
-    // The row being answered, for screen readers, when it changes.
-    if (row !== shownCursorRow || !firstScreen) {
-      const text = rowText(row - 1).trim();
-      if (text && text !== spokenElement.textContent) spokenElement.textContent = text;
-    }
+    // The row of a new question, for screen readers: read when the cursor
+    // moves to another row, not at every typed character.
+    if (row !== shownCursorRow) spokenElement.textContent = rowText(row - 1).trim();
     shownCursorRow = row;
     if (firstScreen) {
       firstScreen = false;
@@ -232,6 +230,7 @@
   let running = false;
 
   function endText(status) {
+    if (status < 0) return "Сбой страницы: программа остановлена.";
     if (status === 0) return "Программа завершена (код 0).";
     if (status === 255) return "Программа прервана клавишей Ctrl-C (код 255).";
     return "Программа завершена ошибкой выполнения (код " + status + ").";
@@ -245,8 +244,12 @@
     document.getElementById("ended").hidden = false;
   }
 
+  // A new run starts with an empty standard output; the files of earlier
+  // runs stay listed.
   function start() {
     document.getElementById("ended").hidden = true;
+    document.getElementById("stdout-section").hidden = true;
+    stdoutElement.textContent = "";
     delete screenElement.dataset.status;
     pendingKeys = [];
     keyWaiter = null;

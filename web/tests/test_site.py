@@ -1,5 +1,9 @@
-"""The site as a whole: the index page leads to every program, and no page
-loads anything from outside the site (the fonts included)."""
+"""The site as a whole: the index page leads to every program, no page loads
+anything from outside the site (the fonts included), and the pages also open
+from file://."""
+
+import os
+import pathlib
 
 import webtest
 
@@ -31,3 +35,18 @@ class IndexPageTest(webtest.PageTest):
             ".map(f => f.family.replace(/\"/g, ''));")
         self.assertIn("Liberation Sans", loaded)
         self.assertEqual(self.resources_outside_site(), [])
+
+    def test_pages_open_from_files(self):
+        index = pathlib.Path(webtest.site.folder, "index.html").as_uri()
+        self.driver.get(index)
+        links = self.script(
+            "return [...document.querySelectorAll('.suite-programs a')].map(a => a.href);")
+        for link in links:
+            with self.subTest(link=link):
+                self.assertTrue(link.startswith("file://"), link)
+                self.assertTrue(os.path.isfile(link[len("file://"):]), link)
+                self.driver.get(link)
+                # Every page marks its first screen once it has drawn it.
+                self.wait_for_script(
+                    "return performance.getEntriesByName('suite-first-screen').length;",
+                    "the first screen of " + link)

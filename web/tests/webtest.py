@@ -50,6 +50,7 @@ class Site:
     """The site folder served over HTTP on 127.0.0.1 at a free port."""
 
     def __init__(self, folder):
+        self.folder = os.path.abspath(folder)
         handler = functools.partial(_QuietHandler, directory=folder)
         self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.url = "http://127.0.0.1:%d/" % self._server.server_address[1]

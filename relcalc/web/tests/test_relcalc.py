@@ -157,6 +157,14 @@ class WorkedExampleTest(RelcalcPage):
         self.assertEqual(self.row(3).strip(), "")
         self.type("Иваноw")
         self.press(Keys.BACKSPACE)
+        # Keys that are no character, and characters CP866 lacks, insert nothing.
+        cursor = self.cursor()
+        self.press(Keys.ARROW_LEFT)
+        self.press(Keys.DELETE)
+        self.press(Keys.HOME)
+        self.type("€é")
+        self.assertEqual(self.row(3).strip(), "Ивано")
+        self.assertEqual(self.cursor(), cursor)
         self.type("в И.И. гр. 123")
         self.assertEqual(self.row(3).strip(), PERFORMER)
         self.type("\n")
@@ -264,3 +272,21 @@ class ScreenTest(RelcalcPage):
             "return document.getElementById('rows').children.length;"), 25)
         self.assertTrue(all(len(self.row(r)) == 80 for r in range(1, 26)))
         self.assertEqual(self.resources_outside_site(), [])
+
+
+class HelpFileTest(RelcalcPage):
+    def test_help_file_under_a_cyrillic_name_and_on_the_page(self):
+        # A name is typed in Cyrillic letters and downloaded under it.
+        self.help_pages(save_as="Справка.txt")
+        self.assertEqual(self.browser.downloaded("Справка.txt"),
+                         as_desktop_file(expected_text("help.utf8.txt")))
+        self.ctrl("c")
+        self.assertEqual(self.wait_end(), 255)
+        # An empty name shows the text on the page instead.
+        self.driver.find_element("id", "restart").click()
+        self.wait_for_script("return document.getElementById('ended').hidden;", "a new run")
+        self.wait_idle()
+        self.help_pages(save_as="")
+        stdout = self.driver.find_element("id", "stdout").get_attribute("textContent")
+        self.assertEqual(stdout, expected_text("help.utf8.txt"))
+        self.assertEqual(stdout.count("\n"), 58)
