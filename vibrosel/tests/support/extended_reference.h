@@ -4,6 +4,7 @@
 // format on the same operands, bit for bit: shared by the differential
 // program (bench/) and the fuzz target (fuzz/). x86-64 only.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -71,7 +72,8 @@ inline unsigned Disagreements(vibrosel::Extended a, vibrosel::Extended b, std::i
 // differential program and the fuzz target. `kind` picks its sort: zeros,
 // the NaN, integers (exact conversions, as the computation makes them),
 // normal numbers with full or short significands (short ones make exact
-// ties), and numbers beside `near` (cancellation, results next to a half).
+// ties), squares and their neighbours (roots next to a half or exact), and
+// numbers beside `near` (cancellation, results next to a half).
 // Exponents stay within 2^+-4200, so that no product, quotient or sum leaves
 // the normal range.
 inline vibrosel::Extended MakeOperand(unsigned kind, std::uint16_t bits, std::uint64_t significand,
@@ -91,12 +93,25 @@ inline vibrosel::Extended MakeOperand(unsigned kind, std::uint16_t bits, std::ui
         case 4: case 5: case 6: case 7: return normal(bits % 8001 - 4000, significand);
         case 8: case 9:
             return normal(bits % 8001 - 4000, significand & (~std::uint64_t{0} << ((bits >> 9) % 64)));
+        case 13: {  // a square of 32 bits, or one unit in the last place beside it
+            const std::uint64_t root = (significand >> 32) | (std::uint64_t{1} << 31);
+            const std::uint64_t square = root * root;
+            const std::uint64_t normalized = square << std::countl_zero(square);
+            return normal(bits % 201 - 100, normalized + (bits >> 9) % 3 - 1);
+        }
         case 14: case 15:
             return normal(bits % 141 - 70, significand & (~std::uint64_t{0} << (bits % 64)));
         default: break;
     }
     const std::uint16_t nearExponent = near.signExponent() & Extended::kExponentMask;
     if (near.IsNaN() || nearExponent == 0) return normal(bits % 141 - 70, significand);
+    if (kind % 16 == 12) {
+        // Half a unit in the last place of `near`, and a bit or three below:
+        // a sum or difference lies just beside a tie, decided by the sticky
+        // bits (and, in a difference, their borrow).
+        const int exponent = nearExponent - Extended::kBias - 64 - bits % 3;
+        return normal(exponent, significand & 7);
+    }
     const int exponent = nearExponent - Extended::kBias + (bits >> 8) % 5 - 2;
     const int shift = bits % 64;
     return normal(exponent, near.significand() ^ (shift == 0 ? 0 : significand >> shift));
