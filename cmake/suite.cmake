@@ -44,6 +44,9 @@ file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime PERMISSIONS OWNER_READ OWNER_WRITE OW
 # <Suite>.<Case>.<locale>.
 function(suite_add_gtest)
   cmake_parse_arguments(T "OWN_MAIN" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LOCALES" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_add_gtest(${T_NAME}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   if(NOT T_OWN_MAIN)
@@ -70,6 +73,9 @@ endfunction()
 # under each environment (each call with its own suffix).
 function(suite_add_gtest_cases exe)
   cmake_parse_arguments(C "" "SUFFIX;TIMEOUT" "ENV" ${ARGN})
+  if(C_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_add_gtest_cases(${exe}): unknown arguments ${C_UNPARSED_ARGUMENTS}")
+  endif()
   # gtest_discover_tests flattens a list-valued ENVIRONMENT property into
   # separate property names, so all but the first variable would be lost;
   # each case (and the discovery, which runs the program to list its cases)
