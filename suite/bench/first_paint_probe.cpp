@@ -7,6 +7,8 @@
 //          a user accepting its defaults does, and the run ends at the first
 //          paint of the next window that is no dialog; the time from Enter to
 //          that paint goes to stderr as "first-paint-probe: enter-to-paint N ns".
+// With FIRST_PAINT_PROBE_GRAB=FILE.png the window the run ends at is also
+// saved as it was drawn, so that two builds can be shown to draw the same.
 // The run ends with _exit, the same way for every program: start-up is over
 // when the user sees the window, and tear-down is no part of it.
 #include <QApplication>
@@ -43,7 +45,7 @@ class Probe : public QObject {
         if (!pressEnter_ || (!dialog && enteredAt_ != 0)) {
             done_ = true;
             // Posted: it runs once the whole frame has been painted and flushed.
-            QTimer::singleShot(0, window, [this] { End(); });
+            QTimer::singleShot(0, window, [this, window] { End(window); });
         } else if (dialog && !enterPosted_) {
             enterPosted_ = true;
             QTimer::singleShot(0, window, [this, window] { PressEnter(window); });
@@ -61,7 +63,8 @@ class Probe : public QObject {
         QCoreApplication::sendEvent(target, &release);
     }
 
-    void End() const {
+    void End(QWidget* window) const {
+        if (const char* file = std::getenv("FIRST_PAINT_PROBE_GRAB")) window->grab().save(file);
         if (enteredAt_ != 0)
             std::fprintf(stderr, "first-paint-probe: enter-to-paint %lld ns\n", NowNs() - enteredAt_);
         std::fflush(stderr);
