@@ -2,6 +2,7 @@
 """Start-up of the desktop programs against bare Qt programs of our own.
 
 bench-startup.py [--rounds N] [--cpu K] [--platform offscreen|xvfb|both] [--build]
+                 [--baseline BUILD]
 
 Runs every program as a whole process, exec to first paint, as a user starts
 it: the benchmark library libfirst_paint_probe.so is preloaded and ends each
@@ -11,6 +12,8 @@ does) and interleaved: each round runs every program once, in a shuffled
 order, and each comparison is the median of the per-round ratios with its
 quartiles, so that drift of a busy machine falls on both sides alike.
 Needs a build with -DSUITE_BENCHMARKS=ON in build-bench (--build makes it).
+--baseline BUILD also runs the two programs of another build folder (of an
+earlier commit, say) in the same rounds and compares them with this one's.
 """
 import argparse
 import os
@@ -81,9 +84,23 @@ def quartiles(values):
     return q2, q1, q3
 
 
-def measure(env, rounds):
+# (what is compared, program run from both builds, measure)
+BASELINE_COMPARISONS = [
+    ("vibrosel first paint against the baseline", "vibrosel", "wall"),
+    ("termavik dialog's paint against the baseline", "termavik dialog", "wall"),
+    ("termavik whole start-up against the baseline", "termavik start-up", "wall"),
+    ("termavik Enter to paint against the baseline", "termavik start-up", "enter"),
+]
+BASELINE = " (baseline)"
+
+
+def measure(env, rounds, baseline):
     programs = {name: ([os.path.join(BUILD, argv[0])] + argv[1:], mode)
                 for name, (argv, mode) in RUNS.items()}
+    if baseline:
+        for _, name, _ in BASELINE_COMPARISONS:
+            argv, mode = RUNS[name]
+            programs[name + BASELINE] = ([os.path.join(baseline, argv[0])] + argv[1:], mode)
     for name, (argv, mode) in programs.items():  # warm the caches once
         run_once(argv, mode, env)
     results = {name: [] for name in programs}
@@ -97,7 +114,10 @@ def measure(env, rounds):
 
 def report(title, results):
     print(f"\n{title}: median [quartiles] over {len(next(iter(results.values())))} rounds")
-    for what, program, yardstick, key in COMPARISONS:
+    comparisons = COMPARISONS + [(what, name, name + BASELINE, key)
+                                 for what, name, key in BASELINE_COMPARISONS
+                                 if name + BASELINE in results]
+    for what, program, yardstick, key in comparisons:
         a = [r[key] for r in results[program]]
         b = [r[key] for r in results[yardstick]]
         ratio = quartiles([x / y for x, y in zip(a, b)])
@@ -129,6 +149,7 @@ def main():
     parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)))
     parser.add_argument("--platform", choices=["offscreen", "xvfb", "both"], default="both")
     parser.add_argument("--build", action="store_true", help="configure and build build-bench first")
+    parser.add_argument("--baseline", help="another build folder to compare the programs with")
     args = parser.parse_args()
     if args.build:
         subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DSUITE_BENCHMARKS=ON",
@@ -149,13 +170,14 @@ def main():
     print(f"pinned to core {args.cpu}; {args.rounds} interleaved rounds")
     try:
         if args.platform in ("offscreen", "both"):
-            report("offscreen", measure(dict(env, QT_QPA_PLATFORM="offscreen"), args.rounds))
+            report("offscreen", measure(dict(env, QT_QPA_PLATFORM="offscreen"), args.rounds,
+                                        args.baseline))
         if args.platform in ("xvfb", "both"):
             others = sorted(os.sched_getaffinity(0) ^ set(range(os.cpu_count())))
             server, display = start_xvfb(others[0] if others else args.cpu)
             try:
                 report("Xvfb", measure(dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display),
-                                       args.rounds))
+                                       args.rounds, args.baseline))
             finally:
                 server.terminate()
                 server.wait()
