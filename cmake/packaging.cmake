@@ -110,6 +110,8 @@ endforeach()
 # laid out in; Liberation has them.
 set(CPACK_DEBIAN_VIBROSEL_PACKAGE_DEPENDS fonts-liberation)
 set(CPACK_DEBIAN_TERMAVIK_PACKAGE_DEPENDS fonts-liberation)
+# relcalc prints its report through lp; everything else works without it.
+set(CPACK_DEBIAN_RELCALC_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_RELCALC_DESCRIPTION
     "reliability of a radio-electronic unit from its elements
 relcalc computes the reliability of an equipment unit from the numbers and

@@ -9,7 +9,6 @@
 #include <csignal>
 #include <cstring>
 
-#include "console/backend.h"
 #include "console/write_all.h"
 
 namespace relcalc::lifecycle {
@@ -133,28 +132,6 @@ void InstallProcessHandlers() {
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGXFSZ, SIG_IGN);
     Install(SIGINT, OnTerminatingSignal);
-}
-
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs) {
-    // SIGWINCH is held back outside ppoll, so that a resize between a look
-    // at the size and the wait still ends the wait.
-    sigset_t resize;
-    sigemptyset(&resize);
-    sigaddset(&resize, SIGWINCH);
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &resize, &previous);
-    Install(SIGWINCH, OnResize);
-    sigset_t waiting = previous;
-    sigdelset(&waiting, SIGWINCH);
-    const Deadline deadline(timeoutMs);
-    bool fitting = fits();
-    for (int left = deadline.RemainingMs(); !fitting && left > 0; left = deadline.RemainingMs()) {
-        const timespec timeout{left / 1000, (left % 1000) * 1000000L};
-        ::ppoll(nullptr, 0, &timeout, &waiting);
-        fitting = fits();
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return fitting;
 }
 
 bool TakeTerminal(int inFd, int outFd, std::string& reason) {

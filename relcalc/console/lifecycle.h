@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 
 namespace relcalc::lifecycle {
@@ -26,12 +25,6 @@ void KeepStandardDescriptors();
 // SIGINT writes "^C" and a line end on the standard error and ends with 255
 // (in terminal mode TakeTerminal replaces it).
 void InstallProcessHandlers();
-
-// Before the terminal is taken: waits at most timeoutMs for it to be resized
-// until `fits` holds. `fits` is asked at once and after each SIGWINCH; the
-// answer of its last call is returned. SIGINT, SIGTERM and SIGHUP end the
-// wait and the program as anywhere else before the terminal is taken.
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
 
 // Puts the terminal of inFd into raw mode (no echo, no line editing, no
 // signals from the keyboard) and installs the handlers that give it back:

@@ -11,6 +11,14 @@
 #include "console/terminal_backend.h"
 
 namespace relcalc {
+namespace {
+
+int InputEndedStatus() {
+    WriteStandardError("relcalc: the input ended while an answer was still expected; stopped.");
+    return kInputEndedStatus;
+}
+
+}  // namespace
 
 int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body) {
     Console console(backend);
@@ -22,8 +30,7 @@ int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body) {
         return kInterruptedStatus;
     } catch (const InputEnded&) {
         console.Show();
-        WriteStandardError("relcalc: the input ended while an answer was still expected; stopped.");
-        return kInputEndedStatus;
+        return InputEndedStatus();
     }
 }
 
@@ -40,10 +47,15 @@ int RunConsole(const std::function<int(Console&)>& body) {
     auto terminal = TerminalBackend::Open(message);
     if (!terminal) {
         WriteStandardError(message);
-        return kTerminalTooSmallStatus;
+        return kTerminalUnusableStatus;
     }
     // The terminal backend's end restores the terminal, also when the body
     // throws something unexpected.
+    try {
+        if (!terminal->FitScreen()) return kInterruptedStatus;
+    } catch (const InputEnded&) {
+        return InputEndedStatus();
+    }
     return RunOnBackend(*terminal, body);
 }
 
