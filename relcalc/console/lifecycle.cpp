@@ -25,6 +25,7 @@ TerminalState terminal;
 
 volatile std::sig_atomic_t terminalHeld = 0;  // raw modes in place, restore pending
 volatile std::sig_atomic_t repaint = 0;
+volatile std::sig_atomic_t screenPainted = 0;  // the cursor may be anywhere on the 25 rows
 volatile std::sig_atomic_t child = 0;
 
 void WriteText(int fd, const char* text) {
@@ -66,14 +67,15 @@ void EndChild() {
 
 // The terminal as found, while it is not ours (before the end, or stopped).
 void GiveBack() {
-    WriteText(terminal.outFd, kRestoreTail);
+    WriteText(terminal.outFd, screenPainted ? kRestoreTail : kRestoreTailUnpainted);
     ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
 }
 
 extern "C" void OnTerminatingSignal(int signo) {
     EndChild();
     if (terminalHeld) {
-        if (signo == SIGINT) WriteText(terminal.outFd, "^C\r\n");
+        // Before the screen was painted, the restore itself ends the line.
+        if (signo == SIGINT) WriteText(terminal.outFd, screenPainted ? "^C\r\n" : "^C");
         RestoreTerminal();
     } else if (signo == SIGINT) {
         WriteText(STDERR_FILENO, "^C\n");
@@ -116,6 +118,9 @@ extern "C" void OnSuspend(int) {
 // line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
 // column 1 first, so a bare line feed does, whatever the output modes.
 const char kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
+// Before it: what stands on the terminal (a message of a few lines at the
+// top) stays where it is, and the cursor goes to the next line.
+const char kRestoreTailUnpainted[] = "\x1b[0m\x1b[?25h\r\n";
 
 void KeepStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -190,6 +195,10 @@ void RestoreTerminal() {
         }
     }
     errno = savedErrno;
+}
+
+void ScreenPainted() {
+    screenPainted = 1;
 }
 
 bool TakeRepaintRequest() {

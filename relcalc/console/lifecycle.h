@@ -35,9 +35,13 @@ void InstallProcessHandlers();
 bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
-// fresh line below the 25 rows, the modes found at start. Runs once, from
+// fresh line below the 25 rows (or, when the screen was never painted, on
+// the line after the cursor), the modes found at start. Runs once, from
 // whichever way out comes first; does nothing when no terminal was taken.
 void RestoreTerminal();
+
+// Called once the 80 x 25 screen has been painted on the terminal.
+void ScreenPainted();
 
 // True once after each resize or continuation: the terminal must be painted
 // again in full.
@@ -66,7 +70,9 @@ class HoldTerminatingSignals {
     sigset_t previous_;
 };
 
-// The bytes the restore sends to the terminal.
+// The bytes the restore sends to the terminal, after and before the screen
+// was painted.
 extern const char kRestoreTail[];
+extern const char kRestoreTailUnpainted[];
 
 }  // namespace relcalc::lifecycle

@@ -120,7 +120,7 @@ bool TerminalBackend::FitScreen() {
         if (ready == 0) continue;
         const auto key = ReadByte();
         if (key && *key == Key::Char(keys::kCtrlC)) {
-            Send("^C\r\n");
+            Send("^C");  // the restore ends the line
             return false;
         }
     }
@@ -161,7 +161,9 @@ void TerminalBackend::Show(const Screen& screen) {
         tooSmall_ = TooSmall(size);
         if (tooSmall_) ShowTooSmall(size->ws_col, size->ws_row);
     }
-    if (!tooSmall_) Send(painter_.Paint(screen));
+    if (tooSmall_) return;
+    Send(painter_.Paint(screen));
+    lifecycle::ScreenPainted();
 }
 
 std::optional<Key> TerminalBackend::ReadByte() {

@@ -27,7 +27,7 @@ class TerminalBackend : public Backend {
     // so as not to wait out the real time); then it shows the
     // too-small message, drawn again for each new size, until it is large
     // enough. Keys typed meanwhile answer nothing; the interrupt key writes
-    // "^C" and a line end and gives false. Throws InputEnded when the
+    // "^C" (the restore ends its line) and gives false. Throws InputEnded when the
     // terminal is gone.
     bool FitScreen();
 

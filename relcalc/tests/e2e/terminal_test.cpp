@@ -163,6 +163,8 @@ bool SameModes(const termios& a, const termios& b) {
 
 // Back to the terminal's own colours, cursor shown, a fresh line below the screen.
 const std::string kRestored = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";  // ONLCR adds the CR
+// The same before the screen was painted: a fresh line below what stands there.
+const std::string kRestoredUnpainted = "\x1b[0m\x1b[?25h\r\r\n";
 
 enum class Way { CtrlCKey, SigInt, SigTerm, SigHup };
 
@@ -323,8 +325,9 @@ TEST_P(TooSmallTerminal, ShowsTheMessageInLinesThatFitAndWaitsWithoutEcho) {
     run.Type("\x03");
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-    // "^C" once, at the end of the message, and the terminal as it was.
-    const std::string end = "выйти.^C\r\r\n" + kRestored;
+    // "^C" once, at the end of the message, which stays in its place, and
+    // the terminal as it was on the next line.
+    const std::string end = "выйти.^C" + kRestoredUnpainted;
     ASSERT_GE(run.output().size(), end.size());
     EXPECT_EQ(run.output().substr(run.output().size() - end.size()), end);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
@@ -389,11 +392,12 @@ TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
     }
     const int status = run.Wait();
     ASSERT_NE(status, -1) << "relcalc did not end";
+    std::string caretC;
     switch (GetParam().way) {
         case Way::CtrlCKey:
         case Way::SigInt:
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-            EXPECT_EQ(run.output().substr(from, 2), "^C");
+            caretC = "^C";
             break;
         case Way::SigTerm:
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
@@ -402,9 +406,9 @@ TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
             break;
     }
-    const std::string& out = run.output();
-    ASSERT_GE(out.size(), kRestored.size());
-    EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+    // The message stays where it is; the terminal's own modes and colours
+    // come back on the next line.
+    EXPECT_EQ(run.output().substr(from), caretC + kRestoredUnpainted);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
@@ -491,7 +495,7 @@ TEST_P(GrowWaitEnds, OnTheInterruptKeyAndOnSignals) {
     const std::string& out = run.output();
     if (byKey) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-        EXPECT_EQ(out, "\x1b[8;25;80t^C\r\r\n" + kRestored);
+        EXPECT_EQ(out, "\x1b[8;25;80t^C" + kRestoredUnpainted);
     } else {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     }
