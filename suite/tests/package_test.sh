@@ -50,11 +50,13 @@ check_package() {
     file -b "$root/usr/bin/$program" | grep -q 'statically linked' || fail "$program: not statically linked"
     [[ -f $root/usr/share/lintian/overrides/$program ]] || fail "$program: no lintian override for the static link"
     # The printer answer runs lp.
-    [[ "$(dpkg-deb -f "$deb" Recommends)" == *"cups-client"* ]] || fail "$program: Recommends without cups-client"
+    dpkg-deb -f "$deb" Recommends | grep -qw cups-client || fail "$program: Recommends without cups-client"
   else
     [[ "$depends" == *"libc6"* ]] || fail "$program: Depends without the shared libraries: $depends"
     [[ "$depends" == *"fonts-liberation"* ]] || fail "$program: Depends without fonts-liberation"
     [[ "$depends" == *"libqt6widgets6"* ]] || fail "$program: Depends without Qt: $depends"
+    dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+      fail "$program: Recommends without Qt's translations"
   fi
 
   local exe=$root/usr/bin/$program
