@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -50,18 +49,6 @@ struct InputEnded : std::exception {
 
 // How a wait for a descriptor ended.
 enum class WaitResult { Ready, TimedOut, InterruptKey };
-
-// The time left of a wait of timeoutMs milliseconds (negative: no limit), in
-// the form poll() takes it.
-class Deadline {
-  public:
-    explicit Deadline(int timeoutMs);
-    int RemainingMs() const;
-
-  private:
-    bool unlimited_;
-    std::chrono::steady_clock::time_point end_;
-};
 
 // Shows the screen model and delivers keys. The terminal backend draws on a
 // terminal and reads raw keys; the scripted backend reads lines of standard

@@ -63,6 +63,10 @@ class Console {
     void ShowFailure(std::string_view text);
     // Shows the screen as it stands now.
     void Show() { backend_.Show(screen_); }
+    // Bytes for the standard error once the run has ended and the terminal
+    // is given back, below everything else the run wrote there.
+    void SetClosingNote(std::string bytes) { closingNote_ = std::move(bytes); }
+    const std::string& closingNote() const { return closingNote_; }
 
   private:
     void ReadLine();
@@ -76,6 +80,7 @@ class Console {
     std::string buffer_;  // lines typed, each followed by '\n'
     std::size_t pos_ = 0;
     std::string previousLine_;  // for Ctrl-D and Ctrl-F
+    std::string closingNote_;
 };
 
 }  // namespace relcalc

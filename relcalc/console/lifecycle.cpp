@@ -9,7 +9,7 @@
 #include <csignal>
 #include <cstring>
 
-#include "console/backend.h"
+#include "console/deadline.h"
 #include "console/write_all.h"
 
 namespace relcalc::lifecycle {

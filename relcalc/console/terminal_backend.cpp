@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "console/deadline.h"
 #include "console/lifecycle.h"
 #include "console/write_all.h"
 #include "core/cp866.h"

@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReportToAFullStandardOutput", HelpAnswers() + EntryAnswers() + "0\n",
                     "/dev/full", Printer::None, 101, "Runtime error 101 at WriteReport.\n"},
         FailureCase{"PrinterRefusesTheJob", HelpAnswers() + EntryAnswers() + "1\n", "",
-                    Printer::Refusing, 160, "Runtime error 160 at WriteReport.\n"},
+                    Printer::Refusing, 160,
+                    "Runtime error 160 at WriteReport.\nlp: a message\n"},
         FailureCase{"NoPrintCommand", HelpAnswers() + EntryAnswers() + "1\n", "", Printer::Missing,
                     160, "Runtime error 160 at AskOutputDevice.\n"}),
     [](const auto& info) { return info.param.name; });

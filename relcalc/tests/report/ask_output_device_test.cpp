@@ -121,7 +121,8 @@ TEST_F(AskOutputDeviceTest, FailuresNameTheStepThatFailed) {
               (RuntimeError{errors::kDiskWriteError, "WriteReport"}));
     const FakePrinter lp(dir_.path(), {.status = 2});
     const ScopedPath path(lp.bin());
-    EXPECT_EQ(ReportThrough("1\r"), (RuntimeError{errors::kDeviceWriteFault, "WriteReport"}));
+    EXPECT_EQ(ReportThrough("1\r"),
+              (RuntimeError{errors::kDeviceWriteFault, "WriteReport", "lp: a message\n"}));
 }
 
 }  // namespace
