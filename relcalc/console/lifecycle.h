@@ -24,7 +24,11 @@ void KeepStandardDescriptors();
 // Dispositions for both modes: a closed pipe or a file-size limit makes a
 // write fail with an error the program reports, instead of killing it.
 // SIGINT writes "^C" and a line end on the standard error and ends with 255
-// (in terminal mode TakeTerminal replaces it).
+// (in terminal mode TakeTerminal replaces it); SIGTERM and SIGHUP, and the
+// signals of a crash or an abort (SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL), end the child and the terminal's hold first, then do what they
+// would have done. SIGINT, SIGTERM, SIGHUP and SIGQUIT ignored at start stay
+// ignored.
 void InstallProcessHandlers();
 
 // Before the terminal is taken: waits at most timeoutMs for it to be resized
@@ -42,8 +46,9 @@ bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
 bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
-// fresh line below the 25 rows, the modes found at start. Runs once, from
-// whichever way out comes first; does nothing when no terminal was taken.
+// fresh line below the 25 rows, the modes found at start, and the signal
+// dispositions and mask found when it was taken. Runs once, from whichever
+// way out comes first; does nothing when no terminal was taken.
 void RestoreTerminal();
 
 // True once after each resize or continuation: the terminal must be painted

@@ -166,23 +166,39 @@ TEST(Interrupt, SigIntInScriptedModeEndsWith255AndCaretC) {
         ::close(fd);
 }
 
-// SIGINT while the program waits for a print command that never ends: "^C"
-// and 255 as at any other moment, and the print command ends with it.
-TEST(Interrupt, SigIntWhileWaitingForThePrinterEndsThePrintCommandToo) {
+// A signal while the program waits for a print command that never ends: the
+// program ends as at any other moment ("^C" and 255 for SIGINT, by the
+// signal itself for SIGTERM and SIGHUP), and the print command ends with it.
+class PrinterWait : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrinterWait, ASignalEndsThePrintCommandToo) {
+    const int signo = GetParam();
     TempDir dir;
     const FakePrinter lp(dir.path(), {.hangs = true});
     RunningRelcalc relcalc(
         {dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}});
     ASSERT_TRUE(lp.Started());
-    relcalc.Signal(SIGINT);
+    relcalc.Signal(signo);
     const RunResult run = relcalc.Wait();
-    EXPECT_EQ(run.status, 255);
-    EXPECT_EQ(run.err, "^C\n");
+    if (signo == SIGINT) {
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.err, "^C\n");
+    } else {
+        EXPECT_EQ(run.signal, signo);
+        EXPECT_EQ(run.err, "");
+    }
     EXPECT_EQ(run.out, "");
     for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
         ::usleep(10000);
     EXPECT_TRUE(lp.Gone());
 }
+
+INSTANTIATE_TEST_SUITE_P(Signals, PrinterWait, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                             return info.param == SIGINT    ? "SigInt"
+                                    : info.param == SIGTERM ? "SigTerm"
+                                                            : "SigHup";
+                         });
 
 // A file-size limit (`ulimit -f`) below the size of the help text or the
 // report: the write that crosses it fails like a full disk, and what fits
