@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/dialogue.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/test_backend.h"
