@@ -1,5 +1,6 @@
 #include "app/dialogue.h"
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 
@@ -72,7 +73,11 @@ struct AnswerRange {
         return (openBelow ? value > least : value >= least) && value <= high;
     }
     std::string Text() const {
-        return "(" + FormatFixed(shownLow, 1, decimals) + "-" + FormatFixed(high, 1, decimals) + ")";
+        return "(" + Figure(shownLow) + "-" + Figure(high) + ")";
+    }
+    std::string Figure(double value) const {
+        if (decimals == 0) return FormatInt(static_cast<long long>(value), 1);
+        return FormatFixed(value, 1, decimals);
     }
 };
 
@@ -97,7 +102,7 @@ bool IsYes(std::uint8_t key) {
 // Help lines first to last (1-based) at the cursor, then the wait for Enter.
 void ShowHelpLines(Console& console, int firstLine, int lastLine) {
     for (int line = firstLine; line <= lastLine; ++line)
-        console.WriteLine(Blanks(3).append(HelpText()[static_cast<std::size_t>(line - 1)]));
+        console.WriteLine(3, HelpText()[static_cast<std::size_t>(line - 1)]);
     // Waits for Enter; anything typed on that line is ignored.
     console.SkipLine();
 }
@@ -107,12 +112,17 @@ std::string_view ShownName(const ElementCatalogue& catalogue, int r) {
     return NameBeforeStop(CatalogueRow(catalogue, r).name);
 }
 
+// The running figures of a type in its table row; not even formatted where
+// nobody sees the screen (scripted mode), which for a long entry is most of
+// the cost of each group.
 void WriteRunningCount(Console& console, const ElementType& type, int y) {
+    if (!console.Drawn()) return;
     console.MoveTo(kCountColumn, y);
     console.Write(FormatInt(type.count, 5));
 }
 
 void WriteRunningLoad(Console& console, double loadFactor, int y) {
+    if (!console.Drawn()) return;
     console.MoveTo(kLoadColumn, y);
     console.Write(FormatFixed(loadFactor, 5, 2));
 }
@@ -129,9 +139,17 @@ std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r)
     }
 }
 
+// The load question of catalogue row r, put together once per type.
+const std::string& LoadQuestion(int r) {
+    static std::array<std::string, ElementTypeCount> questions;
+    std::string& question = questions[static_cast<std::size_t>(r - 1)];
+    if (question.empty()) question = std::string(kGroupLoadQuestion) + LoadRange(r).Text();
+    return question;
+}
+
 double AskGroupLoad(Console& console, const ElementCatalogue& catalogue, int r) {
     const AnswerRange range = LoadRange(r);
-    const std::string question = std::string(kGroupLoadQuestion) + range.Text();
+    const std::string& question = LoadQuestion(r);
     for (;;) {
         console.MoveTo(1, kQuestionRow);
         console.ClearToEndOfRow();
@@ -155,7 +173,7 @@ int AskRowToCorrect(Console& console) {
 // The file name question at the cursor, after `indent` blanks: at most
 // kFileNameLength characters of the answer, the rest of its line dropped.
 std::string AskFileName(Console& console, int indent) {
-    console.Write(Blanks(indent).append(kFileNameQuestion));
+    console.Write(indent, kFileNameQuestion);
     std::string fileName = console.ReadText(kFileNameLength);
     console.SkipLine();
     return fileName;
@@ -196,10 +214,10 @@ bool ShowHelp(Console& console) {
         console.MoveTo(1, kTitleRow);
         ShowHelpLines(console, 36, 56);
 
-        console.Write(Blanks(kHelpQuestionIndent).append(kAgainQuestion));
+        console.Write(kHelpQuestionIndent, kAgainQuestion);
         if (IsYes(console.ReadKeyPress())) continue;
         console.WriteLine();
-        console.Write(Blanks(kSaveQuestionIndent).append(kSaveQuestion));
+        console.Write(kSaveQuestionIndent, kSaveQuestion);
         return IsYes(console.ReadKeyPress());
     }
 }
@@ -225,7 +243,7 @@ std::string AskPerformer(Console& console) {
     console.ClearScreen();
     console.MoveTo(1, kTitleRow);
     console.WriteLine(RightAligned(kPerformerQuestion, kPerformerQuestionWidth));
-    console.Write(Blanks(kHelpFileNameIndent));
+    console.Write(kHelpFileNameIndent, {});
     std::string performer = console.ReadText(kPerformerLength);
     console.SkipLine();
     return performer;
@@ -250,6 +268,7 @@ void DrawEntryTable(Console& console, const ElementCatalogue& catalogue) {
 }
 
 void PromptLine(Console& console, const ElementCatalogue& catalogue, int r, int row) {
+    if (!console.Drawn()) return;  // asked for every group: nothing to put together
     console.MoveTo(1, row);
     console.ClearToEndOfRow();
     if (row == kPromptRow) console.WriteLine();

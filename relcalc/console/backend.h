@@ -71,6 +71,9 @@ class Backend {
     virtual WaitResult Wait(const Screen& screen, int fd, short events, int timeoutMs);
     // Shows the screen now (before an exit, after a failure message).
     virtual void Show(const Screen&) {}
+    // False for a backend that never shows the screen, so that the model
+    // is not kept up to date for nobody.
+    virtual bool ShowsScreen() const { return true; }
     // True when the standard output is the terminal that shows the screen, so
     // that text meant for the standard output goes through the screen.
     virtual bool StandardOutputIsScreen() const { return false; }

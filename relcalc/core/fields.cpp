@@ -8,6 +8,8 @@
 #include <limits>
 #include <string_view>
 
+#include "core/c_number.h"
+
 namespace relcalc {
 namespace {
 
@@ -22,7 +24,7 @@ std::string RightAligned(std::string text, int w) {
 // True when a (finite, positive) value lies exactly halfway between two
 // multiples of 10^q, that is when 2 * value / 10^q is an odd integer. Only then
 // does rounding half away from zero differ from the round-half-to-even of
-// to_chars. With value = m * 2^e, m odd, the test is exact integer arithmetic.
+// the C library's conversion. With value = m * 2^e, m odd, the test is exact integer arithmetic.
 bool IsHalfway(double value, int q) {
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent);
@@ -41,7 +43,7 @@ bool IsHalfway(double value, int q) {
     return true;
 }
 
-// to_chars rounds a tie to even; half away from zero wants the upper
+// The C library rounds a tie to even; half away from zero wants the upper
 // neighbour. The next double above a tie lies above it and still below the
 // next rounding boundary (or on it), so formatting that gives the right digits.
 double AboveTie(double value, int q) {
@@ -57,12 +59,10 @@ struct Scientific {
 
 // |value| > 0 rounded to `significant` digits, ties to even.
 Scientific ToScientificEven(double value, int significant) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significant - 1);
-    // buffer holds d[.ddd]e±XX
+    const std::string text = WriteCDouble(value, 'e', significant - 1);
+    // text holds d[.ddd]e±XX
     Scientific s{};
-    const char* p = buffer;
+    const char* p = text.data();
     s.digits[s.count++] = *p++;
     if (*p == '.') {
         ++p;
@@ -73,7 +73,7 @@ Scientific ToScientificEven(double value, int significant) {
     const bool negative = *p == '-';
     ++p;
     int exponent = 0;
-    std::from_chars(p, result.ptr, exponent);
+    std::from_chars(p, text.data() + text.size(), exponent);
     s.exponent = negative ? -exponent : exponent;
     return s;
 }
@@ -108,11 +108,7 @@ std::string FormatFixed(double x, int w, int d) {
     // significant digits; above it, or when it does not, the digits come from
     // a rounding to 11 significant digits and the rest are zeros.
     if (value < 1e11) {
-        std::string fixed(static_cast<std::size_t>(d) + 16, '\0');
-        const auto result =
-            std::to_chars(fixed.data(), fixed.data() + fixed.size(),
-                          value == 0 ? 0.0 : AboveTie(value, -d), std::chars_format::fixed, d);
-        fixed.resize(static_cast<std::size_t>(result.ptr - fixed.data()));
+        const std::string fixed = WriteCDouble(value == 0 ? 0.0 : AboveTie(value, -d), 'f', d);
         const std::size_t firstSignificant = fixed.find_first_not_of("0.");
         const std::size_t significant =
             firstSignificant == std::string::npos
