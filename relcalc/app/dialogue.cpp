@@ -115,9 +115,10 @@ std::string_view ShownName(const ElementCatalogue& catalogue, int r) {
 // The running figures of a type in its table row; not even formatted where
 // nobody sees the screen (scripted mode), which for a long entry is most of
 // the cost of each group.
-void WriteRunningCount(Console& console, const ElementType& type, int y) {
+void WriteRunningCount(Console& console, const ElementType& type, int y, bool clearRow = false) {
     if (!console.Drawn()) return;
     console.MoveTo(kCountColumn, y);
+    if (clearRow) console.ClearToEndOfRow();
     console.Write(FormatInt(type.count, 5));
 }
 
@@ -250,6 +251,7 @@ std::string AskPerformer(Console& console) {
 }
 
 void DrawEntryTable(Console& console, const ElementCatalogue& catalogue) {
+    if (!console.Drawn()) return;
     const std::string rule(50, '-');
     console.ClearScreen();
     console.MoveTo(1, kTableTopRow);
@@ -283,9 +285,7 @@ void EnterType(Console& console, ElementCatalogue& catalogue, int r) {
     const int y = r + kTableRowOfType;
     BeginEntry(catalogue, r);
     const ElementType& type = CatalogueRow(catalogue, r);
-    console.MoveTo(kCountColumn, y);
-    console.ClearToEndOfRow();
-    console.Write(FormatInt(type.count, 5));
+    WriteRunningCount(console, type, y, true);
     WriteRunningLoad(console, type.loadFactor, y);
 
     for (;;) {

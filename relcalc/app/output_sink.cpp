@@ -34,6 +34,8 @@ class ConsoleSink : public OutputSink {
 // closed: a file, a pipe or the print command gets it at once.
 class CollectingSink : public OutputSink {
   public:
+    // Room for the report (2,234 bytes) or the help text at once.
+    CollectingSink() { text_.reserve(4096); }
     std::optional<RuntimeError> WriteLine(std::string_view cp866) override {
         text_.append(cp866);
         text_ += "\r\n";
