@@ -6,20 +6,28 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/genera
 add_library(suite_version INTERFACE)
 target_include_directories(suite_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
-# <suite/cli.h> and <suite/qt_options.h>: the --help and --version answers the
-# programs share, header-only.
+# <suite/cli.h>, <suite/qt_options.h> and <suite/qt_translations.h>: the
+# --help and --version answers and the Qt set-up the programs share,
+# header-only.
 add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)
 
+# A print server address that nothing serves: a socket path in the build
+# folder. libcups (and so Qt's print support) asks it for printers and finds
+# none, so that no test sees the host's queues or sends a job to them.
+set(SUITE_NO_PRINT_SERVER ${CMAKE_BINARY_DIR}/no-print-server/cups.sock)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/no-print-server)
+
 # The environment every test runs in: sanitizer settings (harmless without
-# sanitizers), headless Qt, and a private runtime folder.
+# sanitizers), headless Qt, a private runtime folder, and no print system.
 set(SUITE_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "QT_QPA_PLATFORM=offscreen"
-    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 
 # suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...>
@@ -79,18 +87,20 @@ function(suite_add_benchmark)
 endfunction()
 
 # suite_add_fuzzer(NAME <exe> SOURCES <files...> LIBS <targets...> CORPUS <dir>
-#                  [DICT <file>] [MAX_LEN <n>])
+#                  [DICT <file>] [MAX_LEN <n>] [PLANTED])
 # A libFuzzer target, built only with SUITE_FUZZ; fuzz targets are named
 # <program>_<what>_fuzz. CORPUS is its seed folder in the source tree, which
 # scripts/fuzz.sh reads but never writes. All targets build with the target
-# `fuzz`, and the list of them goes to <build>/fuzz-targets.txt.
+# `fuzz`, and the list of them goes to <build>/fuzz-targets.txt. PLANTED marks
+# a build of a target with a fault planted on purpose: scripts/fuzz.sh passes
+# only when such a target fails, which shows that its checks catch the fault.
 add_custom_target(fuzz)
 set_property(GLOBAL PROPERTY SUITE_FUZZ_TARGETS "")
 function(suite_add_fuzzer)
   if(NOT SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "NAME;CORPUS;DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "PLANTED" "NAME;CORPUS;DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${F_NAME} ${F_SOURCES})
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
@@ -105,14 +115,20 @@ function(suite_add_fuzzer)
   if(F_DICT AND NOT F_DICT STREQUAL "-")
     get_filename_component(F_DICT ${F_DICT} ABSOLUTE)
   endif()
+  set(expect clean)
+  if(F_PLANTED)
+    set(expect planted)
+  endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS
-               "$<TARGET_FILE:${F_NAME}>\t${corpus}\t${F_MAX_LEN}\t${F_DICT}")
+               "$<TARGET_FILE:${F_NAME}>\t${corpus}\t${F_MAX_LEN}\t${F_DICT}\t${expect}")
 endfunction()
 
 # Writes <build>/fuzz-targets.txt: one line per fuzz target, tab-separated:
-# executable, seed corpus, maximum input length, dictionary (or -).
+# executable, seed corpus, maximum input length, dictionary (or -), and
+# `clean` or `planted` (it must fail).
 function(suite_write_fuzz_list)
   get_property(lines GLOBAL PROPERTY SUITE_FUZZ_TARGETS)
   list(JOIN lines "\n" text)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets.txt CONTENT "${text}\n")
 endfunction()
+

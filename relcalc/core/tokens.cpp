@@ -4,11 +4,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
-#include <system_error>
-
-#include "core/c_number.h"
 
 namespace relcalc {
 namespace {
@@ -119,13 +117,14 @@ std::optional<double> NearestDouble(const Decimal& decimal) {
     if (decimal.digits.empty() || decimal.power < kMinPower) return 0.0;
     if (decimal.power > kMaxPower) return std::nullopt;
     if (const auto value = ShortNearestDouble(decimal)) return value;
-    // A short text now, with the exact power: the C library rounds it
-    // correctly, a value too small for a double to zero or a subnormal.
-    std::string text = "0.";
-    text += decimal.digits;
+    // A short text now, the digits as a whole number with the exact power:
+    // strtod rounds it correctly, and with no decimal point in it the locale
+    // plays no part. (The C++ library of the WebAssembly build lacks
+    // from_chars for double.) A value below the smallest double reads as 0.
+    std::string text = decimal.digits;
     text += 'e';
-    text += std::to_string(decimal.power);
-    const double value = ReadCDouble(text);
+    text += std::to_string(decimal.power - static_cast<long long>(decimal.digits.size()));
+    const double value = std::strtod(text.c_str(), nullptr);
     if (std::isinf(value)) return std::nullopt;
     return value;
 }

@@ -1,4 +1,4 @@
-#include "app/sourcedatadlg.h"
+#include "app/sourcedatatemplate.h"
 
 #include "app/resource.h"
 
@@ -63,7 +63,14 @@ constexpr DialogControl kControls[] = {
 };
 
 constexpr DialogTemplate kTemplate = {
-    CSourceDataDlg::IDD, "Исходные данные", 333, 235, 8, "MS Sans Serif", kControls,
+    IDD_SOURCEDATA,
+    "Исходные данные",
+    333,
+    235,
+    8,
+    "MS Sans Serif",
+    kControls,
+    WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
 };
 
 }  // namespace

@@ -22,7 +22,19 @@ enum ControlStyle : unsigned {
     CS_GROUP = 2,    // starts a group: ends the radio group before it
 };
 
+// Window styles of a dialog beyond its caption, system menu and modal frame,
+// which every dialog has.
+enum WindowStyle : unsigned {
+    WS_NONE = 0,
+    WS_MINIMIZEBOX = 1,
+    WS_MAXIMIZEBOX = 2,
+};
+
 inline constexpr int kNoControlId = -1;
+
+// The buttons that accept and cancel a dialog, and its results.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 
 struct DialogControl {
     ControlKind kind;
@@ -41,4 +53,5 @@ struct DialogTemplate {
     int fontPointSize;
     const char* fontFace;
     std::span<const DialogControl> controls;
+    unsigned windowStyle;  // WindowStyle flags
 };
