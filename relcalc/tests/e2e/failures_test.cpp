@@ -200,6 +200,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, PrinterWait, ::testing::Values(SIGINT, SIGTERM
                                                             : "SigHup";
                          });
 
+// A signal that the program's starter ignored (nohup and SIGHUP) stays
+// ignored: of SIGHUP and SIGTERM sent in that order, SIGHUP would be
+// delivered first, so an end by SIGTERM shows that SIGHUP went unheard. The
+// print command still ends with the program.
+TEST(Interrupt, ASignalIgnoredAtStartStaysIgnored) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    RunOptions options{dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}};
+    options.ignoredSignals = {SIGHUP};
+    RunningRelcalc relcalc(options);
+    ASSERT_TRUE(lp.Started());
+    relcalc.Signal(SIGHUP);
+    relcalc.Signal(SIGTERM);
+    const RunResult run = relcalc.Wait();
+    EXPECT_EQ(run.signal, SIGTERM);
+    for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
+        ::usleep(10000);
+    EXPECT_TRUE(lp.Gone());
+}
+
 // A file-size limit (`ulimit -f`) below the size of the help text or the
 // report: the write that crosses it fails like a full disk, and what fits
 // stays written.

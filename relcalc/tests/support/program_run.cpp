@@ -49,6 +49,8 @@ RunningRelcalc::RunningRelcalc(const RunOptions& options)
         sigset_t none;
         sigemptyset(&none);
         ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const int signo : options_.ignoredSignals)
+            ::signal(signo, SIG_IGN);
         for (const std::string& setting : options_.env)
             ::putenv(const_cast<char*>(setting.c_str()));
         if (options.fileSizeLimit > 0) {
