@@ -8,11 +8,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
 #include "console/write_all.h"
 
 namespace relcalc::lifecycle {
 namespace {
+
+// The signals whose handlers take part in the terminal's hand-over; their
+// dispositions found before it was taken are put back when it is given back.
+constexpr int kTerminalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP};
+constexpr std::size_t kTerminalSignalCount = std::size(kTerminalSignals);
+
+// Signals sent by the system or by a user to end the program at once: the
+// terminal is given back and the child ended, then the signal does what it
+// would have done without us (a core dump included).
+constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // Filled in before any handler that reads it is installed.
 struct TerminalState {
@@ -20,6 +31,8 @@ struct TerminalState {
     int outFd = -1;
     termios saved{};
     termios raw{};
+    struct sigaction previous[kTerminalSignalCount] = {};
+    sigset_t mask{};  // the signal mask found when the terminal was taken
 };
 TerminalState terminal;
 
@@ -51,14 +64,38 @@ sigset_t RepaintSignals() {
     return set;
 }
 
-void Install(int signo, void (*handler)(int)) {
+void Install(int signo, void (*handler)(int), struct sigaction* previous = nullptr) {
     struct sigaction action {};
     action.sa_handler = handler;
     // The other terminating signals wait while one is handled, so that the
     // terminal is restored once.
     action.sa_mask = TerminatingSignals();
     action.sa_flags = 0;  // no SA_RESTART: a resize must wake the key read
-    ::sigaction(signo, &action, nullptr);
+    ::sigaction(signo, &action, previous);
+}
+
+// A signal sent to end the program that its starter chose to ignore (as
+// nohup does with SIGHUP, or a shell with SIGINT and SIGQUIT for a job in
+// the background) stays ignored.
+bool IgnoredAtStart(int signo) {
+    if (signo != SIGINT && signo != SIGTERM && signo != SIGHUP && signo != SIGQUIT) return false;
+    struct sigaction current {};
+    ::sigaction(signo, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
+void InstallUnlessIgnored(int signo, void (*handler)(int)) {
+    if (!IgnoredAtStart(signo)) Install(signo, handler);
+}
+
+// Ends the program by the signal's own default action.
+void RaiseDefault(int signo) {
+    ::signal(signo, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signo);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signo);
 }
 
 void EndChild() {
@@ -71,19 +108,36 @@ void GiveBack() {
     ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
 }
 
+// The terminal as found, for good: its modes, and the dispositions found
+// when it was taken. Runs with the terminating signals held back.
+void HandBack() {
+    if (!terminalHeld) return;
+    terminalHeld = 0;
+    GiveBack();
+    for (std::size_t i = 0; i < kTerminalSignalCount; ++i)
+        ::sigaction(kTerminalSignals[i], &terminal.previous[i], nullptr);
+}
+
 extern "C" void OnTerminatingSignal(int signo) {
     EndChild();
     if (terminalHeld) {
         // Before the screen was painted, the restore itself ends the line.
         if (signo == SIGINT) WriteText(terminal.outFd, screenPainted ? "^C\r\n" : "^C");
-        RestoreTerminal();
+        HandBack();
     } else if (signo == SIGINT) {
         WriteText(STDERR_FILENO, "^C\n");
     }
     if (signo == SIGINT) ::_exit(255);
     // Any other signal ends the program as it would have without us.
-    ::signal(signo, SIG_DFL);
-    ::raise(signo);
+    RaiseDefault(signo);
+}
+
+// A crash or an abort: nothing of the program's state is trusted beyond
+// what the handlers were given beforehand.
+extern "C" void OnFatalSignal(int signo) {
+    EndChild();
+    HandBack();
+    RaiseDefault(signo);
 }
 
 extern "C" void OnResize(int) {
@@ -136,7 +190,10 @@ void KeepStandardDescriptors() {
 void InstallProcessHandlers() {
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGXFSZ, SIG_IGN);
-    Install(SIGINT, OnTerminatingSignal);
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        InstallUnlessIgnored(signo, OnTerminatingSignal);
+    for (const int signo : kFatalSignals)
+        InstallUnlessIgnored(signo, OnFatalSignal);
 }
 
 bool TakeTerminal(int inFd, int outFd, std::string& reason) {
@@ -150,14 +207,20 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    terminal = TerminalState{inFd, outFd, saved, raw};
+    terminal.inFd = inFd;
+    terminal.outFd = outFd;
+    terminal.saved = saved;
+    terminal.raw = raw;
     // The handlers are in place before the modes change, so that no signal
     // can leave the terminal raw.
     bool ok = false;
+    ::sigprocmask(SIG_SETMASK, nullptr, &terminal.mask);
     {
         const HoldTerminatingSignals hold;
+        for (std::size_t i = 0; i < kTerminalSignalCount; ++i)
+            ::sigaction(kTerminalSignals[i], nullptr, &terminal.previous[i]);
         for (const int signo : {SIGINT, SIGTERM, SIGHUP})
-            Install(signo, OnTerminatingSignal);
+            InstallUnlessIgnored(signo, OnTerminatingSignal);
         Install(SIGWINCH, OnResize);
         Install(SIGCONT, OnContinue);
         Install(SIGTSTP, OnSuspend);
@@ -187,13 +250,15 @@ int PollKeys(pollfd* fds, nfds_t count, int timeoutMs) {
 
 void RestoreTerminal() {
     const int savedErrno = errno;
+    bool handedBack = false;
     {
         const HoldTerminatingSignals hold;
-        if (terminalHeld) {
-            terminalHeld = 0;
-            GiveBack();
-        }
+        handedBack = terminalHeld;
+        HandBack();
     }
+    // The signals held back for the repaint are let through again, as
+    // they were before.
+    if (handedBack) ::sigprocmask(SIG_SETMASK, &terminal.mask, nullptr);
     errno = savedErrno;
 }
 

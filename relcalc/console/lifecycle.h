@@ -23,7 +23,11 @@ void KeepStandardDescriptors();
 // Dispositions for both modes: a closed pipe or a file-size limit makes a
 // write fail with an error the program reports, instead of killing it.
 // SIGINT writes "^C" and a line end on the standard error and ends with 255
-// (in terminal mode TakeTerminal replaces it).
+// (in terminal mode TakeTerminal replaces it); SIGTERM and SIGHUP, and the
+// signals of a crash or an abort (SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL), end the child and the terminal's hold first, then do what they
+// would have done. SIGINT, SIGTERM, SIGHUP and SIGQUIT ignored at start stay
+// ignored.
 void InstallProcessHandlers();
 
 // Puts the terminal of inFd into raw mode (no echo, no line editing, no
@@ -36,8 +40,9 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
 // fresh line below the 25 rows (or, when the screen was never painted, on
-// the line after the cursor), the modes found at start. Runs once, from
-// whichever way out comes first; does nothing when no terminal was taken.
+// the line after the cursor), the modes found at start, and the signal
+// dispositions and mask found when it was taken. Runs once, from whichever
+// way out comes first; does nothing when no terminal was taken.
 void RestoreTerminal();
 
 // Called once the 80 x 25 screen has been painted on the terminal.

@@ -9,6 +9,7 @@
 #include "console/scripted_backend.h"
 #include "console/standard_error.h"
 #include "console/terminal_backend.h"
+#include "console/write_all.h"
 
 namespace relcalc {
 namespace {
@@ -18,10 +19,7 @@ int InputEndedStatus() {
     return kInputEndedStatus;
 }
 
-}  // namespace
-
-int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body) {
-    Console console(backend);
+int RunBody(Console& console, const std::function<int(Console&)>& body) {
     try {
         const int status = body(console);
         console.Show();
@@ -34,13 +32,30 @@ int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body) {
     }
 }
 
+// The closing note, once the terminal is given back.
+int Close(int status, const std::string& closingNote) {
+    WriteAll(STDERR_FILENO, closingNote);
+    return status;
+}
+
+}  // namespace
+
+int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body,
+                 std::string* closingNote) {
+    Console console(backend);
+    const int status = RunBody(console, body);
+    if (closingNote) *closingNote = console.closingNote();
+    return status;
+}
+
 int RunConsole(const std::function<int(Console&)>& body) {
     lifecycle::KeepStandardDescriptors();
     lifecycle::InstallProcessHandlers();
 
+    std::string closingNote;
     if (!::isatty(STDIN_FILENO)) {
         ScriptedBackend backend(STDIN_FILENO);
-        return RunOnBackend(backend, body);
+        return Close(RunOnBackend(backend, body, &closingNote), closingNote);
     }
 
     std::string message;
@@ -56,7 +71,9 @@ int RunConsole(const std::function<int(Console&)>& body) {
     } catch (const InputEnded&) {
         return InputEndedStatus();
     }
-    return RunOnBackend(*terminal, body);
+    const int status = RunOnBackend(*terminal, body, &closingNote);
+    terminal.reset();
+    return Close(status, closingNote);
 }
 
 }  // namespace relcalc

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "console/backend.h"
 #include "console/console.h"
@@ -18,8 +19,10 @@ int RunConsole(const std::function<int(Console&)>& body);
 
 // The same run on a backend of the caller's, in this process, with no
 // signal handling: the body's status, kInterruptedStatus or
-// kInputEndedStatus.
-int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body);
+// kInputEndedStatus. The console's closing note goes to `closingNote` when
+// it is given.
+int RunOnBackend(Backend& backend, const std::function<int(Console&)>& body,
+                 std::string* closingNote = nullptr);
 
 // Exit status after the interrupt key or SIGINT.
 inline constexpr int kInterruptedStatus = 255;

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "console/deadline.h"
 #include "console/lifecycle.h"
 #include "console/too_small_message.h"
 #include "console/write_all.h"

@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -60,6 +61,15 @@ class PtyRun {
             ::setsid();
             ::ioctl(slave_, TIOCSCTTY, 0);
             if (::chdir(dir.c_str()) != 0) ::_exit(125);
+            // The program starts as from a shell: every signal at its default,
+            // none held back; and a crash it is made to have leaves no core.
+            for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+                ::signal(signo, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             for (int fd = 0; fd < 3; ++fd)
                 ::dup2(slave_, fd);
             ::close(master_);
@@ -228,6 +238,33 @@ INSTANTIATE_TEST_SUITE_P(Ways, WayOut,
                                            WayCase{"SigTerm", Way::SigTerm},
                                            WayCase{"SigHup", Way::SigHup}),
                          [](const auto& info) { return info.param.name; });
+
+// A crash, an abort or SIGQUIT during a question: the terminal is given back
+// in its own modes all the same, and the program dies of that very signal,
+// as it would have without the handler.
+class FatalSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, RestoresTheTerminalAndEndsByThatSignal) {
+    const int signo = GetParam();
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << "the first help page never appeared";
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    run.Signal(signo);
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    const std::string& out = run.output();
+    ASSERT_GE(out.size(), kRestored.size());
+    EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL),
+                         [](const auto& info) {
+                             const char* name = sigabbrev_np(info.param);
+                             return std::string("Sig") + (name ? name : "Unknown");
+                         });
 
 TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
     PtyRun run(80, 25);
@@ -591,6 +628,24 @@ TEST_P(ScreenError, IsShownOnTheScreenAndIsTheStatus) {
     }
     // No report went to the screen.
     EXPECT_EQ(run.output().find("MIN"), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// A print command that fails: its own message comes on the standard error
+// once the terminal is given back, below everything the screen showed.
+TEST(Terminal, ThePrintCommandsMessageFollowsTheRestoredTerminal) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.status = 1});
+    PtyRun run(80, 25, dir.path(), {{lp.PathSetting()}});
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("1\r"));
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 160) << status;
+    const std::string& out = run.output();
+    const std::string tail = kRestored + "lp: a message\r\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_LT(out.find("WriteReport."), out.size() - tail.size());
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
