@@ -20,7 +20,7 @@ MenuItemDef Item(int id, const char* text) {
     return {id, text, {}};
 }
 MenuItemDef Separator() {
-    return {0, QString(), {}};
+    return {ids::kSeparator, QString(), {}};
 }
 MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items) {
     return {0, text, std::move(items)};
@@ -93,8 +93,9 @@ void LoadTermavikResources(ResourceTable& table) {
     table.accelerators[IDR_MAINFRAME] = MainAccelerators();
     table.toolbars[IDR_MAINFRAME] = {{{}, toolbar_xpm},
                                      {16, 15},
-                                     {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy,
-                                      kEditPaste, 0, kFilePrint, 0, kAppAbout}};
+                                     {kFileNew, kFileOpen, kFileSave, kSeparator, kEditCut,
+                                      kEditCopy, kEditPaste, kSeparator, kFilePrint, kSeparator,
+                                      kAppAbout}};
     table.icons[IDR_MAINFRAME] = {{{}, termavik_16_xpm}, {{}, termavik_32_xpm}};
     table.icons[IDR_TERMAVTYPE] = {{{}, document_16_xpm}, {{}, document_32_xpm}};
 }

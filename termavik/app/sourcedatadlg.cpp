@@ -6,6 +6,7 @@
 namespace {
 
 constexpr double kMaxSize = 1000000000;
+constexpr std::int32_t kMaxBoards = 1000000000;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void CSourceDataDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Text(pDX, IDC_CASE_LZ, m_Lz);
     DDV_MinMaxDouble(pDX, m_Lz, 0, kMaxSize);
     DDX_Text(pDX, IDC_NBOARDS, m_nBoards);
-    DDV_MinMaxInt(pDX, m_nBoards, 1, 1000000000);
+    DDV_MinMaxInt(pDX, m_nBoards, 1, kMaxBoards);
     DDX_Text(pDX, IDC_P, m_P);
     DDV_MinMaxDouble(pDX, m_P, 0, kMaxSize);
     DDX_Text(pDX, IDC_BOARD_LX, m_lx);

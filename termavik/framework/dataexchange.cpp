@@ -8,27 +8,27 @@
 #include <vector>
 
 #include "framework/afx.h"
-#include "framework/dialog.h"
+#include "framework/controlid.h"
 #include "framework/textrules.h"
 
 namespace {
 
 QLineEdit* EditOf(CDataExchange* pDX, int id) {
-    return qobject_cast<QLineEdit*>(pDX->Dialog().GetDlgItem(id));
+    return qobject_cast<QLineEdit*>(pDX->Control(id));
 }
 
 // The buttons of the radio group that starts at the control with this id, in
 // template order: up to the next control that starts a group or is no radio.
 std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
     std::vector<QAbstractButton*> buttons;
-    const auto controls = pDX->Dialog().Template().controls;
+    const auto controls = pDX->Template().controls;
     std::size_t i = 0;
     while (i < controls.size() && controls[i].id != id)
         ++i;
     for (std::size_t k = i; k < controls.size(); ++k) {
         const DialogControl& c = controls[k];
         if (c.kind != ControlKind::AutoRadioButton || (k != i && (c.style & CS_GROUP))) break;
-        if (auto* b = qobject_cast<QAbstractButton*>(pDX->Dialog().GetDlgItem(c.id))) {
+        if (auto* b = qobject_cast<QAbstractButton*>(pDX->Control(c.id))) {
             buttons.push_back(b);
         }
     }
@@ -47,16 +47,12 @@ std::string RangeMessage(const std::string& low, const std::string& high) {
     return "Enter a value between " + low + " and " + high + ".";
 }
 
-// A dialog's exchange run lives with the exchange, so that the dialog class
-// needs no more of it than its name.
-bool CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange dx(*this, saveAndValidate);
-    DoDataExchange(&dx);
-    return !dx.Failed();
-}
+CDataExchange::CDataExchange(const DialogTemplate& tpl, QWidget* window, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), tpl_(tpl), window_(window) {}
 
-CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), dialog_(dialog) {}
+QWidget* CDataExchange::Control(int id) const {
+    return FindControl(window_, id);
+}
 
 void CDataExchange::PrepareEditCtrl(int id) {
     lastEdit_ = id;
@@ -64,10 +60,9 @@ void CDataExchange::PrepareEditCtrl(int id) {
 
 void CDataExchange::Fail(const std::string& message) {
     failed_ = true;
-    QWidget* parent = dialog_.Window();
-    ShowMessageBox(parent, QMessageBox::Warning, QApplication::applicationDisplayName(),
+    ShowMessageBox(window_, QMessageBox::Warning, QApplication::applicationDisplayName(),
                    QString::fromStdString(message));
-    if (auto* edit = qobject_cast<QLineEdit*>(dialog_.GetDlgItem(lastEdit_))) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(lastEdit_))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }

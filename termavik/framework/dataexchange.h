@@ -1,9 +1,11 @@
 #pragma once
 
+#include "framework/dialogtemplate.h"
+
 #include <cstdint>
 #include <string>
 
-class CDialog;
+class QWidget;
 
 // One run of data exchange between a dialog's controls and its data. Loading
 // (save = false) puts values into controls; saving reads them back, and the
@@ -12,12 +14,16 @@ class CDialog;
 // exchange call of the run do nothing.
 class CDataExchange {
   public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate);
+    // `window` holds the controls of `tpl` while the dialog runs; with none,
+    // the run finds no control and changes nothing.
+    CDataExchange(const DialogTemplate& tpl, QWidget* window, bool saveAndValidate);
 
     const bool m_bSaveAndValidate;
 
     bool Failed() const { return failed_; }
-    CDialog& Dialog() { return dialog_; }
+    const DialogTemplate& Template() const { return tpl_; }
+    // The control with this id; null when there is none.
+    QWidget* Control(int id) const;
 
     // Remembers the edit box that a following range check concerns.
     void PrepareEditCtrl(int id);
@@ -25,7 +31,8 @@ class CDataExchange {
     void Fail(const std::string& message);
 
   private:
-    CDialog& dialog_;
+    const DialogTemplate& tpl_;
+    QWidget* window_;
     int lastEdit_ = -1;
     bool failed_ = false;
 };

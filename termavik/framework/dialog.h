@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "framework/dataexchange.h"
 #include "framework/dialogtemplate.h"
 
 class QWidget;
 class QDialog;
-class CDataExchange;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

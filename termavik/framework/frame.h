@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createcontext.h"
 #include "framework/createstruct.h"
-#include "framework/doctemplate.h"
 #include "framework/resourcetable.h"
 
 #include <QMainWindow>

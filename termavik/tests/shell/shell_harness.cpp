@@ -1,7 +1,5 @@
 #include "tests/shell/shell_harness.h"
 
-#include "framework/doctemplate.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,13 +7,13 @@
 
 TestApp::TestApp() {
     pdfPath = dir.filePath(QStringLiteral("out.pdf"));
-    SetPrinterFactory([this](const QString& name) {
+    m_printerFactory = [this](const QString& name) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(name.isEmpty() ? pdfPath
                                                   : dir.filePath(name + QStringLiteral(".pdf")));
         return printer;
-    });
+    };
 }
 
 bool TestApp::DoPromptFileName(QString& name, bool open) {
@@ -35,7 +33,7 @@ bool StartAnswering(TestApp& app, const QStringList& args, bool accept) {
 }
 
 CMainFrame* Frame(CWinApp& app) {
-    return app.DocTemplate() ? dynamic_cast<CMainFrame*>(app.DocTemplate()->Frame()) : nullptr;
+    return dynamic_cast<CMainFrame*>(app.m_pMainWnd);
 }
 
 CTermavikView* View(CWinApp& app) {
