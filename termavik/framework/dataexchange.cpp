@@ -37,16 +37,6 @@ std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
 
 }  // namespace
 
-std::string NumberMessage() {
-    return "Enter a number.";
-}
-std::string IntegerMessage() {
-    return "Enter an integer.";
-}
-std::string RangeMessage(const std::string& low, const std::string& high) {
-    return "Enter a value between " + low + " and " + high + ".";
-}
-
 CDataExchange::CDataExchange(const DialogTemplate& tpl, QWidget* window, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), tpl_(tpl), window_(window) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/dialogtemplate.h"
+#include "framework/textrules.h"
 
 #include <cstdint>
 #include <string>
@@ -46,8 +47,3 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value);
 // Inclusive bounds; checked only when saving, right after the field's DDX_Text.
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max);
 void DDV_MinMaxInt(CDataExchange* pDX, std::int32_t value, std::int32_t min, std::int32_t max);
-
-// The three standard messages.
-std::string NumberMessage();
-std::string IntegerMessage();
-std::string RangeMessage(const std::string& low, const std::string& high);
