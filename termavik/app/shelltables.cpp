@@ -7,7 +7,7 @@
 // The pictures are XPM files, which are C arrays as well: Qt reads an array in
 // memory with its own XPM reader, whereas reading any image file, PNG
 // included, first loads every image-format plug-in, a cost start-up need not
-// pay.
+// pay. The window icon's two arrays are made from its PNG files at build time.
 #include "app/resources/document-16.xpm"
 #include "app/resources/document-32.xpm"
 #include "app/resources/termavik-16.xpm"
