@@ -114,11 +114,7 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     m_printer = MakePrinter(info.m_strPrinterName);
     CFrameWnd* frame = m_docTemplate->Frame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
-    if (!view) return false;
-    CPrintInfo printInfo;
-    printInfo.m_bDirect = true;
-    printInfo.m_pPrinter = m_printer.get();
-    return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
+    return view && view->PrintDirect();
 }
 
 // A box shown while the main window is not on the screen yet (at start-up,

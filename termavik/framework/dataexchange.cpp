@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <string>
-#include <vector>
 
 #include "framework/afx.h"
 #include "framework/controlid.h"
@@ -17,28 +16,21 @@ QLineEdit* EditOf(CDataExchange* pDX, int id) {
     return qobject_cast<QLineEdit*>(pDX->Control(id));
 }
 
-// The buttons of the radio group that starts at the control with this id, in
-// template order: up to the next control that starts a group or is no radio.
-std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
-    std::vector<QAbstractButton*> buttons;
-    const auto controls = pDX->Template().controls;
-    std::size_t i = 0;
-    while (i < controls.size() && controls[i].id != id)
-        ++i;
-    for (std::size_t k = i; k < controls.size(); ++k) {
-        const DialogControl& c = controls[k];
-        if (c.kind != ControlKind::AutoRadioButton || (k != i && (c.style & CS_GROUP))) break;
-        if (auto* b = qobject_cast<QAbstractButton*>(pDX->Control(c.id))) {
-            buttons.push_back(b);
-        }
-    }
-    return buttons;
+// The buttons of the radio group, from the one with this id to the group's
+// end, in template order. The dialog has put each group of the template in a
+// button group of its own; a button outside any group stands alone.
+QList<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
+    auto* first = qobject_cast<QAbstractButton*>(pDX->Control(id));
+    if (!first) return {};
+    if (!first->group()) return {first};
+    const QList<QAbstractButton*> buttons = first->group()->buttons();
+    return buttons.mid(buttons.indexOf(first));
 }
 
 }  // namespace
 
-CDataExchange::CDataExchange(const DialogTemplate& tpl, QWidget* window, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), tpl_(tpl), window_(window) {}
+CDataExchange::CDataExchange(QWidget* window, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), window_(window) {}
 
 QWidget* CDataExchange::Control(int id) const {
     return FindControl(window_, id);
@@ -88,10 +80,10 @@ void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
 
 void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
     if (pDX->Failed()) return;
-    const std::vector<QAbstractButton*> buttons = RadioGroupOf(pDX, id);
+    const QList<QAbstractButton*> buttons = RadioGroupOf(pDX, id);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
-        for (std::size_t k = 0; k < buttons.size(); ++k) {
+        for (qsizetype k = 0; k < buttons.size(); ++k) {
             if (buttons[k]->isChecked()) {
                 value = static_cast<std::int32_t>(k);
                 break;
@@ -99,7 +91,7 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
         }
         return;
     }
-    for (std::size_t k = 0; k < buttons.size(); ++k) {
+    for (qsizetype k = 0; k < buttons.size(); ++k) {
         QAbstractButton* b = buttons[k];
         // An exclusive group refuses to clear its checked button, which
         // loading -1 has to do.

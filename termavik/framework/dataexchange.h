@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/dialogtemplate.h"
 #include "framework/textrules.h"
 
 #include <cstdint>
@@ -15,14 +14,13 @@ class QWidget;
 // exchange call of the run do nothing.
 class CDataExchange {
   public:
-    // `window` holds the controls of `tpl` while the dialog runs; with none,
-    // the run finds no control and changes nothing.
-    CDataExchange(const DialogTemplate& tpl, QWidget* window, bool saveAndValidate);
+    // `window` holds the dialog's controls while it runs; with none, the run
+    // finds no control and changes nothing.
+    CDataExchange(QWidget* window, bool saveAndValidate);
 
     const bool m_bSaveAndValidate;
 
     bool Failed() const { return failed_; }
-    const DialogTemplate& Template() const { return tpl_; }
     // The control with this id; null when there is none.
     QWidget* Control(int id) const;
 
@@ -32,7 +30,6 @@ class CDataExchange {
     void Fail(const std::string& message);
 
   private:
-    const DialogTemplate& tpl_;
     QWidget* window_;
     int lastEdit_ = -1;
     bool failed_ = false;

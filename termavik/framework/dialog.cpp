@@ -180,7 +180,7 @@ void CDialog::EndDialog(int result) {
 }
 
 bool CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange dx(tpl_, window_, saveAndValidate);
+    CDataExchange dx(window_, saveAndValidate);
     DoDataExchange(&dx);
     return !dx.Failed();
 }

@@ -169,9 +169,13 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintDirect() {
+    PrintDirect();
+}
+
+bool CView::PrintDirect() {
     CPrintInfo info;
     info.m_bDirect = true;
-    if (PrepareJob(info)) PrintPages(info);
+    return PrepareJob(info) && PrintPages(info);
 }
 
 void CView::OnFilePrintPreview() {

@@ -58,10 +58,9 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Prints every page of `info` on its printer; false, after a message,
-    // when the printer could not be started or its output file not written
-    // completely.
-    bool PrintPages(CPrintInfo& info);
+    // Prints on the application's printer without a dialog, as the direct
+    // print command does; false when it could not be done.
+    bool PrintDirect();
 
     // Null once the document is gone.
     CDocument* GetDocument() const { return m_pDocument; }
@@ -71,6 +70,10 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     virtual QPoint ScrollOrigin() const { return {}; }
 
   private:
+    // Prints every page of `info` on its printer; false, after a message,
+    // when the printer could not be started or its output file not written
+    // completely.
+    bool PrintPages(CPrintInfo& info);
     // Puts the application's printer in `info` and runs the print
     // preparation; false when printing should not go on.
     bool PrepareJob(CPrintInfo& info);
