@@ -172,21 +172,22 @@ void CFrameWnd::BuildAccelerators(int resourceId) {
         EnsureAction(id)->setShortcuts(list);
 }
 
+std::array<CCmdTarget*, 4> CFrameWnd::Route() {
+    return {m_view, GetActiveDocument(), this, AfxGetAppContext()};
+}
+
 void CFrameWnd::RouteCommand(int id) {
-    CView* view = m_view;
-    CDocument* doc = GetActiveDocument();
-    CAppContext* app = AfxGetAppContext();
-    if (!(view && view->OnCmdMsg(id)) && !(doc && doc->OnCmdMsg(id)) && !OnCmdMsg(id) && app)
-        app->OnCmdMsg(id);
+    for (CCmdTarget* target : Route()) {
+        if (target && target->OnCmdMsg(id)) break;
+    }
     UpdateCommandUI();
 }
 
 bool CFrameWnd::UpdateFromRoute(CCmdUI& ui) {
-    CView* view = m_view;
-    CDocument* doc = GetActiveDocument();
-    CAppContext* app = AfxGetAppContext();
-    return (view && view->OnUpdateCmdUI(ui)) || (doc && doc->OnUpdateCmdUI(ui)) ||
-           OnUpdateCmdUI(ui) || (app && app->OnUpdateCmdUI(ui));
+    for (CCmdTarget* target : Route()) {
+        if (target && target->OnUpdateCmdUI(ui)) return true;
+    }
+    return false;
 }
 
 void CFrameWnd::UpdateCommandUI() {
