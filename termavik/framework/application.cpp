@@ -13,7 +13,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
     AfxRegisterApp(this);
@@ -58,11 +57,6 @@ void CWinApp::SetRegistryKey(const QString& key) {
 }
 
 void CWinApp::LoadStdProfileSettings(int) {}
-
-std::unique_ptr<QSettings> CWinApp::Settings() const {
-    if (m_pszRegistryKey.isEmpty()) return nullptr;
-    return std::make_unique<QSettings>(m_pszRegistryKey, m_pszAppName);
-}
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
     m_docTemplate = std::move(docTemplate);

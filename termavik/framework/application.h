@@ -13,7 +13,6 @@
 class CFrameWnd;
 class CSingleDocTemplate;
 class QPrinter;
-class QSettings;
 
 // The application object: the program's one instance, whose start-up step
 // builds the main window. It owns the document template, the resources and
@@ -54,9 +53,6 @@ class CWinApp : public CAppContext {
     void ParseCommandLine(CCommandLineInfo& info) const;
     // Carries out the parsed command; false ends the start-up.
     bool ProcessShellCommand(CCommandLineInfo& info);
-
-    // The settings store under the registry key; null before SetRegistryKey.
-    std::unique_ptr<QSettings> Settings() const;
 
     // The application context.
     QString AppName() const override { return m_pszAppName; }

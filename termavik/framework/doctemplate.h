@@ -43,7 +43,6 @@ class CSingleDocTemplate {
     CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
 
     QString GetDocString(DocString field) const;
-    CDocument* Document() const { return m_doc.get(); }
     CFrameWnd* Frame() const { return m_frame.get(); }
     QString UntitledName() const;
 

@@ -36,7 +36,6 @@ class CDocument : public QObject, public CCmdTarget {
 
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
-    const QString& GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path);
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }

@@ -23,6 +23,11 @@ bool TestApp::DoPromptFileName(QString& name, bool open) {
     return true;
 }
 
+std::unique_ptr<QSettings> TestApp::Settings() const {
+    if (m_pszRegistryKey.isEmpty()) return nullptr;
+    return std::make_unique<QSettings>(m_pszRegistryKey, m_pszAppName);
+}
+
 bool StartAnswering(TestApp& app, const QStringList& args, bool accept) {
     WhenModal([accept](QWidget* dialog) {
         PressButton(dialog, accept ? QStringLiteral("Расчет") : QStringLiteral("Отмена"));

@@ -8,6 +8,7 @@
 #include "tests/support/modal.h"
 #include "tests/support/recordingdc.h"
 
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -23,6 +24,9 @@ class TestApp : public CTermavikApp {
     using CTermavikApp::m_resources;
     // Prints with the system's printers, as the program does.
     void UseSystemPrinters() { m_printerFactory = {}; }
+    // The settings store under the registry key, as Qt opens it for the
+    // application; null before SetRegistryKey.
+    std::unique_ptr<QSettings> Settings() const;
 
     QStringList fileAnswers;    // taken in turn; none left means "cancelled"
     QStringList promptedNames;  // the names the dialog was opened with
