@@ -6,9 +6,9 @@
 #include <QString>
 
 // What a document's serialisation is handed on Save and Open. The hook is
-// what counts: Save writes the file through it and Open reads through it, so
-// that a document class decides what its files hold. A document that stores
-// and loads nothing, as this layer's programs do, needs nothing from it.
+// what counts: Save creates the file around it and Open reads nothing unless
+// it does. The one document class there is stores and loads nothing, so the
+// archive offers nothing to read or write with.
 class CArchive {};
 
 // A document: its title and file name, and the serialisation hook that Save
