@@ -10,7 +10,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "console/deadline.h"
 #include "console/write_all.h"
 
 namespace relcalc::lifecycle {
@@ -39,6 +38,7 @@ TerminalState terminal;
 
 volatile std::sig_atomic_t terminalHeld = 0;  // raw modes in place, restore pending
 volatile std::sig_atomic_t repaint = 0;
+volatile std::sig_atomic_t screenPainted = 0;  // the cursor may be anywhere on the 25 rows
 volatile std::sig_atomic_t child = 0;
 
 void WriteText(int fd, const char* text) {
@@ -104,7 +104,7 @@ void EndChild() {
 
 // The terminal as found, while it is not ours (before the end, or stopped).
 void GiveBack() {
-    WriteText(terminal.outFd, kRestoreTail);
+    WriteText(terminal.outFd, screenPainted ? kRestoreTail : kRestoreTailUnpainted);
     ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
 }
 
@@ -121,7 +121,8 @@ void HandBack() {
 extern "C" void OnTerminatingSignal(int signo) {
     EndChild();
     if (terminalHeld) {
-        if (signo == SIGINT) WriteText(terminal.outFd, "^C\r\n");
+        // Before the screen was painted, the restore itself ends the line.
+        if (signo == SIGINT) WriteText(terminal.outFd, screenPainted ? "^C\r\n" : "^C");
         HandBack();
     } else if (signo == SIGINT) {
         WriteText(STDERR_FILENO, "^C\n");
@@ -171,6 +172,9 @@ extern "C" void OnSuspend(int) {
 // line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
 // column 1 first, so a bare line feed does, whatever the output modes.
 const char kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
+// Before it: what stands on the terminal (a message of a few lines at the
+// top) stays where it is, and the cursor goes to the next line.
+const char kRestoreTailUnpainted[] = "\x1b[0m\x1b[?25h\r\n";
 
 void KeepStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -190,28 +194,6 @@ void InstallProcessHandlers() {
         InstallUnlessIgnored(signo, OnTerminatingSignal);
     for (const int signo : kFatalSignals)
         InstallUnlessIgnored(signo, OnFatalSignal);
-}
-
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs) {
-    // SIGWINCH is held back outside ppoll, so that a resize between a look
-    // at the size and the wait still ends the wait.
-    sigset_t resize;
-    sigemptyset(&resize);
-    sigaddset(&resize, SIGWINCH);
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &resize, &previous);
-    Install(SIGWINCH, OnResize);
-    sigset_t waiting = previous;
-    sigdelset(&waiting, SIGWINCH);
-    const Deadline deadline(timeoutMs);
-    bool fitting = fits();
-    for (int left = deadline.RemainingMs(); !fitting && left > 0; left = deadline.RemainingMs()) {
-        const timespec timeout{left / 1000, (left % 1000) * 1000000L};
-        ::ppoll(nullptr, 0, &timeout, &waiting);
-        fitting = fits();
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return fitting;
 }
 
 bool TakeTerminal(int inFd, int outFd, std::string& reason) {
@@ -278,6 +260,10 @@ void RestoreTerminal() {
     // they were before.
     if (handedBack) ::sigprocmask(SIG_SETMASK, &terminal.mask, nullptr);
     errno = savedErrno;
+}
+
+void ScreenPainted() {
+    screenPainted = 1;
 }
 
 bool TakeRepaintRequest() {

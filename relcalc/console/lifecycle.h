@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 
 namespace relcalc::lifecycle {
@@ -31,12 +30,6 @@ void KeepStandardDescriptors();
 // ignored.
 void InstallProcessHandlers();
 
-// Before the terminal is taken: waits at most timeoutMs for it to be resized
-// until `fits` holds. `fits` is asked at once and after each SIGWINCH; the
-// answer of its last call is returned. SIGINT, SIGTERM and SIGHUP end the
-// wait and the program as anywhere else before the terminal is taken.
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
-
 // Puts the terminal of inFd into raw mode (no echo, no line editing, no
 // signals from the keyboard) and installs the handlers that give it back:
 // SIGINT ("^C" at the cursor, status 255), SIGTERM and SIGHUP (restored,
@@ -46,10 +39,14 @@ bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
 bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
-// fresh line below the 25 rows, the modes found at start, and the signal
+// fresh line below the 25 rows (or, when the screen was never painted, on
+// the line after the cursor), the modes found at start, and the signal
 // dispositions and mask found when it was taken. Runs once, from whichever
 // way out comes first; does nothing when no terminal was taken.
 void RestoreTerminal();
+
+// Called once the 80 x 25 screen has been painted on the terminal.
+void ScreenPainted();
 
 // True once after each resize or continuation: the terminal must be painted
 // again in full.
@@ -78,7 +75,9 @@ class HoldTerminatingSignals {
     sigset_t previous_;
 };
 
-// The bytes the restore sends to the terminal.
+// The bytes the restore sends to the terminal, after and before the screen
+// was painted.
 extern const char kRestoreTail[];
+extern const char kRestoreTailUnpainted[];
 
 }  // namespace relcalc::lifecycle

@@ -12,8 +12,12 @@
 #include "console/write_all.h"
 
 namespace relcalc {
-
 namespace {
+
+int InputEndedStatus() {
+    WriteStandardError("relcalc: the input ended while an answer was still expected; stopped.");
+    return kInputEndedStatus;
+}
 
 int RunBody(Console& console, const std::function<int(Console&)>& body) {
     try {
@@ -24,8 +28,7 @@ int RunBody(Console& console, const std::function<int(Console&)>& body) {
         return kInterruptedStatus;
     } catch (const InputEnded&) {
         console.Show();
-        WriteStandardError("relcalc: the input ended while an answer was still expected; stopped.");
-        return kInputEndedStatus;
+        return InputEndedStatus();
     }
 }
 
@@ -59,10 +62,15 @@ int RunConsole(const std::function<int(Console&)>& body) {
     auto terminal = TerminalBackend::Open(message);
     if (!terminal) {
         WriteStandardError(message);
-        return kTerminalTooSmallStatus;
+        return kTerminalUnusableStatus;
     }
     // The terminal backend's end restores the terminal, also when the body
     // throws something unexpected.
+    try {
+        if (!terminal->FitScreen()) return kInterruptedStatus;
+    } catch (const InputEnded&) {
+        return InputEndedStatus();
+    }
     const int status = RunOnBackend(*terminal, body, &closingNote);
     terminal.reset();
     return Close(status, closingNote);
