@@ -9,8 +9,7 @@
 #include "framework/toolkit.h"
 
 QFont StockFont() {
-    SubstituteMissingFaces();
-    QFont font(SystemFace());
+    QFont font(InstalledFace(SystemFace()));
     font.setPixelSize(14);
     return font;
 }

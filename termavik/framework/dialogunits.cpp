@@ -17,8 +17,7 @@ QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) 
 }
 
 QFont DialogFont(const char* face, int pointSize) {
-    SubstituteMissingFaces();
-    QFont font(QString::fromUtf8(face));
+    QFont font(InstalledFace(QString::fromUtf8(face)));
     font.setPointSize(pointSize);
     return font;
 }

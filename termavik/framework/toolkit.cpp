@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
 #include <QIconEngine>
@@ -151,6 +152,13 @@ void SubstituteMissingFaces() {
         QFont::insertSubstitution(SystemFace(), QStringLiteral("Liberation Sans"));
 }
 
+QString InstalledFace(const QString& face) {
+    SubstituteMissingFaces();
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive)) return face;
+    const QStringList substitutes = QFont::substitutes(face);
+    return substitutes.isEmpty() ? face : substitutes.first();
+}
+
 void InitializeToolkit() {
     if (!dynamic_cast<ToolkitStyle*>(QApplication::style()))
         QApplication::setStyle(
@@ -158,8 +166,7 @@ void InitializeToolkit() {
     // The dialogs ask for the old system face; the main window, its menus
     // and bars keep the platform's font size but take the same face, so that
     // one font serves the whole program instead of two being loaded.
-    SubstituteMissingFaces();
     QFont font = QApplication::font();
-    font.setFamily(SystemFace());
+    font.setFamily(InstalledFace(SystemFace()));
     QApplication::setFont(font);
 }

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 
 #include "app/unit1.h"
@@ -22,8 +23,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     suite::LoadQtTranslations();
     QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap(QStringLiteral(":/vibrosel/vibrosel-%1.png").arg(size), "PNG"));
+    for (int size : {16, 32, 48, 64}) {
+        // Read as PNG by Qt's own reader: asked to detect the format, the
+        // reader first loads every image-format plug-in to ask it about PNG.
+        QImageReader reader(QStringLiteral(":/vibrosel/vibrosel-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     QApplication::setWindowIcon(icon);
     forms::InitializeToolkit();
     TForm1 Form1;

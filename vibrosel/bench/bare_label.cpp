@@ -1,12 +1,11 @@
-// A bare Qt window of the same size showing one label in the program's
-// window font, ending after its first paint: the fair reference for start-up,
-// since drawing any text loads a font, and fonts are most of the cost.
+// vibrosel's yardstick for start-up: a bare Qt window of the program's size
+// showing one label in the program's window font (drawing any text loads a
+// font, and fonts are most of a start-up). scripts/bench-startup.py runs it
+// side by side with the program, ending each at its first paint.
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QWidget>
-
-#include "bench/quit_after_first_paint.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -19,8 +18,6 @@ int main(int argc, char* argv[]) {
     font.setPixelSize(13);
     label.setFont(font);
     label.move(368, 52);
-    QuitAfterFirstPaint quit;
-    window.installEventFilter(&quit);
     window.show();
     return QApplication::exec();
 }

@@ -1,14 +1,17 @@
-// The yardsticks, each ending at the first paint of the window it is about:
+// termavik's yardsticks for start-up, which scripts/bench-startup.py runs side
+// by side with the program itself:
 //   window             a Qt main window with an empty central widget;
 //   label              a Qt main window showing one label, in the face termavik
 //                      draws its texts in (a window that shows no text loads
 //                      no font, and fonts are most of a start-up);
-//   dialog-then-window a dialog with one label, accepted once it has been
-//                      painted, then the main window with a label, as
+//   dialog-then-window a dialog with one label and an OK button, then, once
+//                      it is accepted, the main window with a label, as
 //                      termavik's start-up goes.
-#include "bench/startup/first_paint.h"
-
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -23,6 +26,17 @@ QMainWindow* MainWindow(bool withLabel) {
     return window;
 }
 
+void RunDialog() {
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("Исходные данные")));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(500, 380);
+    dialog.exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,16 +45,7 @@ int main(int argc, char** argv) {
     QFont font = QApplication::font();
     font.setFamily(QStringLiteral("Liberation Sans"));
     QApplication::setFont(font);
-    AfterFirstPaint<QDialog> dialogPainted([](QDialog* d) { d->accept(); });
-    AfterFirstPaint<QMainWindow> windowPainted(EndRun);
-
-    if (std::strcmp(mode, "dialog-then-window") == 0) {
-        QDialog dialog;
-        auto* layout = new QVBoxLayout(&dialog);
-        layout->addWidget(new QLabel(QStringLiteral("Исходные данные")));
-        dialog.resize(500, 380);
-        dialog.exec();
-    }
+    if (std::strcmp(mode, "dialog-then-window") == 0) RunDialog();
     QMainWindow* window = MainWindow(std::strcmp(mode, "window") != 0);
     window->show();
     return QApplication::exec();
