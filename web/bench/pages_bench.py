@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
 import webtest  # noqa: E402
 
-PAGES = ["relcalc"]
+PAGES = ["relcalc", "vibrosel", "termavik"]
 WASM_BUDGET = 200 * 1024
 FIRST_SCREEN_BUDGET_MS = 200.0
 

@@ -68,9 +68,11 @@ site = None
 
 
 class Browser:
-    """Headless Chromium with a private profile and download folder."""
+    """Headless Chromium with a private profile and download folder; with a
+    language (such as "ru"), that is the browser's preferred language, which
+    a page reads as navigator.language."""
 
-    def __init__(self):
+    def __init__(self, language=None):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -85,11 +87,15 @@ class Browser:
                          "--disable-component-update", "--disable-sync",
                          "--user-data-dir=" + os.path.join(self.folder, "profile")):
             options.add_argument(argument)
-        options.add_experimental_option("prefs", {
+        prefs = {
             "download.default_directory": self.downloads,
             "download.prompt_for_download": False,
             "profile.default_content_setting_values.automatic_downloads": 1,
-        })
+        }
+        if language:
+            options.add_argument("--lang=" + language)
+            prefs["intl.accept_languages"] = language
+        options.add_experimental_option("prefs", prefs)
         # Chromium and its driver keep their caches under a home of their own.
         env = dict(os.environ, HOME=self.folder, XDG_CONFIG_HOME=self.folder,
                    XDG_CACHE_HOME=self.folder)
@@ -132,11 +138,14 @@ def wait_until(condition, what):
 
 
 class PageTest(unittest.TestCase):
-    """A test class with one browser for all its cases."""
+    """A test class with one browser for all its cases; a class may set
+    `language` to the browser's preferred language."""
+
+    language = None
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser()
+        cls.browser = Browser(cls.language)
         cls.driver = cls.browser.driver
 
     @classmethod
