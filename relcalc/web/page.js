@@ -96,7 +96,6 @@
   }
 
   function nextKey() {
-    screenElement.dataset.waiting = "true";
     if (pendingKeys.length > 0) return Promise.resolve(pendingKeys.shift());
     return new Promise(resolve => { keyWaiter = resolve; });
   }
@@ -238,7 +237,6 @@
 
   function ended(status) {
     running = false;
-    screenElement.dataset.waiting = "false";
     screenElement.dataset.status = String(status);
     document.getElementById("ended-text").textContent = endText(status);
     document.getElementById("ended").hidden = false;
