@@ -12,6 +12,13 @@ add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)
 
+# suite_core_warnings(<target>): a computation core also warns on every
+# conversion that may change a value (a double to an integer, 64 bits to 32),
+# so that no width is lost unnoticed on a target where the types differ.
+function(suite_core_warnings target)
+  target_compile_options(${target} PRIVATE -Wconversion)
+endfunction()
+
 # The environment every test runs in: sanitizer settings (harmless without
 # sanitizers), headless Qt, and a private runtime folder.
 set(SUITE_TEST_ENV
