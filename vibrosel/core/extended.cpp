@@ -1,33 +1,225 @@
 #include "core/extended.h"
 
-#include <cstring>
+#include <cassert>
+#include <utility>
 
 namespace vibrosel {
 namespace {
 
-// Layout of an x87 extended value in memory (little endian): the significand,
-// then sign and exponent, then padding.
-constexpr std::size_t kSignificandBytes = 8;
+// GCC and Clang provide it on 64-bit targets and in WebAssembly.
+__extension__ typedef unsigned __int128 u128;
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+// A number apart: value = significand * 2^(exponent - 63).
+struct Parts {
+    bool negative;
+    int exponent;  // unbiased
+    std::uint64_t significand;
+    bool zero() const { return significand == 0; }
+};
+
+Parts Unpack(Extended x) {
+    return {(x.signExponent() & Extended::kSignBit) != 0,
+            (x.signExponent() & Extended::kExponentMask) - Extended::kBias, x.significand()};
+}
+
+Extended Zero(bool negative) {
+    return Extended::FromBits(negative ? Extended::kSignBit : 0, 0);
+}
+
+// A normal number from its parts; its exponent must lie in the normal range.
+Extended Pack(bool negative, int exponent, std::uint64_t significand) {
+    const int biased = exponent + Extended::kBias;
+    assert(biased > 0 && biased < Extended::kExponentMask && "outside the normal range");
+    assert((significand & kLeadingBit) != 0);
+    return Extended::FromBits(
+        static_cast<std::uint16_t>((negative ? Extended::kSignBit : 0) | biased), significand);
+}
+
+int BitLength(u128 m) {
+    const auto high = static_cast<std::uint64_t>(m >> 64);
+    if (high != 0) return 128 - std::countl_zero(high);
+    return 64 - std::countl_zero(static_cast<std::uint64_t>(m));
+}
+
+// The value (m + f) * 2^scale, m > 0 and 0 <= f < 1, rounded to 64 bits, to
+// nearest, ties to even; `sticky` says whether f is non-zero. Callers keep
+// at least one bit below the significand wherever f may be non-zero.
+Extended Round(bool negative, int scale, u128 m, bool sticky) {
+    const int length = BitLength(m);
+    if (length <= 64) {
+        assert(!sticky);
+        const int shift = 64 - length;
+        return Pack(negative, scale - shift + 63, static_cast<std::uint64_t>(m) << shift);
+    }
+    const int shift = length - 64;
+    auto significand = static_cast<std::uint64_t>(m >> shift);
+    const u128 rest = m & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    int exponent = scale + shift + 63;
+    if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) {
+        if (++significand == 0) {  // carried into a new leading bit
+            significand = kLeadingBit;
+            ++exponent;
+        }
+    }
+    return Pack(negative, exponent, significand);
+}
+
+// a + b, b's sign flipped first for a subtraction. Both significands are
+// placed 63 bits up in 128, so that the smaller one keeps 63 bits below the
+// larger one's last place exactly; bits shifted out beyond that only make the
+// sticky bit (and, in a subtraction, take one unit off).
+Extended Sum(Extended a, Extended b, bool subtract) {
+    if (a.IsNaN() || b.IsNaN()) return Extended::QuietNaN();
+    Parts x = Unpack(a), y = Unpack(b);
+    y.negative = y.negative != subtract;
+    if (y.zero()) return x.zero() ? Zero(x.negative && y.negative) : a;
+    if (x.zero()) return Pack(y.negative, y.exponent, y.significand);
+    if (x.exponent < y.exponent || (x.exponent == y.exponent && x.significand < y.significand))
+        std::swap(x, y);
+    const int distance = x.exponent - y.exponent;
+    const u128 large = u128{x.significand} << 63;
+    const u128 placed = u128{y.significand} << 63;
+    u128 small = 0;
+    bool sticky = true;
+    if (distance < 128) {
+        small = placed >> distance;
+        sticky = distance > 0 && (placed & ((u128{1} << distance) - 1)) != 0;
+    }
+    const int scale = x.exponent - 126;
+    if (x.negative == y.negative) return Round(x.negative, scale, large + small, sticky);
+    const u128 difference = large - small - (sticky ? 1 : 0);
+    if (difference == 0) return Zero(false);  // exact cancellation gives +0
+    return Round(x.negative, scale, difference, sticky);
+}
+
+// The integer square root of n, 2^126 <= n < 2^128: a 32-bit root of the top
+// half gives a start above the root within 2^-31 of it, one step of Newton's
+// method comes within a few units, and stepping down ends on the floor.
+std::uint64_t RootFloor(u128 n) {
+    std::uint64_t top = static_cast<std::uint64_t>(n >> 64), root = 0;
+    for (std::uint64_t bit = std::uint64_t{1} << 62; bit != 0; bit >>= 2) {
+        if (top >= root + bit) {
+            top -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+    }
+    const u128 start = u128{root + 1} << 32;
+    const u128 next = (start + n / start) / 2;
+    auto s = next >> 64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(next);
+    while (u128{s} * s > n)
+        --s;
+    return s;
+}
 
 }  // namespace
 
-Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t significand) {
-    unsigned char bytes[sizeof(Extended)] = {};
-    std::memcpy(bytes, &significand, kSignificandBytes);
-    std::memcpy(bytes + kSignificandBytes, &exponent, sizeof exponent);
-    Extended x;
-    std::memcpy(&x, bytes, sizeof x);
-    return x;
+Extended operator+(Extended a, Extended b) {
+    return Sum(a, b, false);
+}
+
+Extended operator-(Extended a, Extended b) {
+    return Sum(a, b, true);
+}
+
+Extended operator*(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return Extended::QuietNaN();
+    const Parts x = Unpack(a), y = Unpack(b);
+    const bool negative = x.negative != y.negative;
+    if (x.zero() || y.zero()) return Zero(negative);
+    return Round(negative, x.exponent + y.exponent - 126, u128{x.significand} * y.significand,
+                 false);
+}
+
+// The quotient of the significands to 64 bits with its remainder; twice the
+// remainder against the divisor gives the round bit and the sticky bit.
+Extended operator/(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return Extended::QuietNaN();
+    const Parts x = Unpack(a), y = Unpack(b);
+    if (y.zero()) return Extended::QuietNaN();
+    const bool negative = x.negative != y.negative;
+    if (x.zero()) return Zero(negative);
+    const int up = x.significand < y.significand ? 64 : 63;
+    const u128 dividend = u128{x.significand} << up;
+    const auto quotient = static_cast<std::uint64_t>(dividend / y.significand);
+    const auto remainder = static_cast<std::uint64_t>(dividend % y.significand);
+    const bool roundBit = remainder >= y.significand - remainder;
+    const bool sticky = roundBit ? remainder != y.significand - remainder : remainder != 0;
+    return Round(negative, x.exponent - y.exponent - up - 1,
+                 (u128{quotient} << 1) | (roundBit ? 1 : 0), sticky);
+}
+
+// The significand is shifted by 63 or 64 places, whichever leaves an even
+// power of two, and its integer root taken. The exact root is never halfway
+// between two neighbours, so the remainder alone decides the rounding.
+Extended Sqrt(Extended x) {
+    if (x.IsNaN()) return x;
+    const Parts p = Unpack(x);
+    if (p.zero()) return x;
+    if (p.negative) return Extended::QuietNaN();
+    const int scale = p.exponent - 63;
+    const int shift = (scale - 63) % 2 == 0 ? 63 : 64;
+    const u128 n = u128{p.significand} << shift;
+    const std::uint64_t root = RootFloor(n);
+    const u128 remainder = n - u128{root} * root;
+    return Round(false, (scale - shift) / 2 - 1, (u128{root} << 1) | (remainder > root ? 1 : 0),
+                 remainder != 0);
+}
+
+Extended RoundToInteger(Extended x) {
+    const Parts p = Unpack(x);
+    if (x.IsNaN() || p.zero() || p.exponent >= 63) return x;
+    if (p.exponent < -1) return Zero(p.negative);  // below one half
+    const int shift = 63 - p.exponent;             // 1 to 64
+    const u128 m = p.significand;
+    auto integer = static_cast<std::uint64_t>(m >> shift);
+    const u128 rest = m & ((u128{1} << shift) - 1);
+    const u128 half = u128{1} << (shift - 1);
+    if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
+    if (integer == 0) return Zero(p.negative);
+    const int leadingZeros = std::countl_zero(integer);
+    return Pack(p.negative, 63 - leadingZeros, integer << leadingZeros);
+}
+
+std::optional<std::int64_t> ToInt64(Extended x) {
+    if (x.IsNaN()) return std::nullopt;
+    const Parts p = Unpack(x);
+    if (p.zero()) return 0;
+    assert(p.exponent >= 0 && "not an integer");
+    if (p.exponent < 0) return std::nullopt;
+    if (p.exponent > 63) return std::nullopt;
+    if (p.exponent == 63) {
+        if (p.negative && p.significand == kLeadingBit) return INT64_MIN;
+        return std::nullopt;
+    }
+    const std::uint64_t magnitude = p.significand >> (63 - p.exponent);
+    assert(magnitude << (63 - p.exponent) == p.significand && "not an integer");
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return p.negative ? -value : value;
+}
+
+std::partial_ordering operator<=>(Extended a, Extended b) {
+    if (a.IsNaN() || b.IsNaN()) return std::partial_ordering::unordered;
+    // For normal numbers and zeros the exponent field and the significand,
+    // read as one number, grow with the magnitude.
+    auto magnitude = [](Extended x) {
+        return (u128{static_cast<std::uint16_t>(x.signExponent() & Extended::kExponentMask)} << 64) |
+               x.significand();
+    };
+    const u128 ma = magnitude(a), mb = magnitude(b);
+    const bool na = (a.signExponent() & Extended::kSignBit) != 0 && ma != 0;
+    const bool nb = (b.signExponent() & Extended::kSignBit) != 0 && mb != 0;
+    if (na != nb) return na ? std::partial_ordering::less : std::partial_ordering::greater;
+    if (ma == mb) return std::partial_ordering::equivalent;
+    return (ma < mb) != na ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 
 const Constants& MethodConstants() {
-    static const Constants constants{
-        ExtendedFromBits(0x4002, 0x9CCCCCCCCCCCCCCDull),
-        ExtendedFromBits(0x3FFC, 0xA2F9836E4E44152Aull),
-        ExtendedFromBits(0x4001, 0xC90FDAA22168C235ull),
-        ExtendedFromBits(0x4001, 0xC8F5C28F5C28F5C3ull),
-        ExtendedFromBits(0x4006, 0xBC66666666666667ull),
-    };
+    auto of = [](ConstantBits bits) { return Extended::FromBits(bits.exponent, bits.significand); };
+    static const Constants constants{of(kG), of(kK), of(kP), of(kD), of(kH)};
     return constants;
 }
 

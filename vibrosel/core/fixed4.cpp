@@ -9,7 +9,7 @@ namespace {
 // An exponent is kept exactly up to this bound, far beyond the length of any
 // text, so that a long run of fraction digits and a large exponent still cancel
 // exactly; past it every value overflows or rounds to zero anyway.
-constexpr long kExponentClamp = 1'000'000'000'000;
+constexpr std::int64_t kExponentClamp = 1'000'000'000'000;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -25,7 +25,7 @@ void SkipBlanks(std::string_view text, std::size_t& pos) {
 struct Decimal {
     bool negative = false;
     std::string digits;
-    long exponent = 0;
+    std::int64_t exponent = 0;
 };
 
 std::optional<Decimal> Scan(std::string_view text, std::string_view separator) {
@@ -60,9 +60,9 @@ std::optional<Decimal> Scan(std::string_view text, std::string_view separator) {
             ++pos;
         }
         if (pos >= text.size() || !IsDigit(text[pos])) return std::nullopt;
-        long e = 0;
+        std::int64_t e = 0;
         while (pos < text.size() && IsDigit(text[pos])) {
-            e = std::min(e * 10 + (text[pos] - '0'), kExponentClamp);
+            e = std::min<std::int64_t>(e * 10 + (text[pos] - '0'), kExponentClamp);
             ++pos;
         }
         d.exponent += negativeExponent ? -e : e;
@@ -79,7 +79,7 @@ std::optional<Fixed4> ParseFixed4(std::string_view text, std::string_view separa
     if (!d) return std::nullopt;
     if (d->digits.empty()) return Fixed4{};
     // Shift to ten-thousandths: digits * 10^shift.
-    long shift = d->exponent + 4;
+    std::int64_t shift = d->exponent + 4;
     std::string& digits = d->digits;
     // The magnitude may reach 2^63, the most negative value's.
     std::uint64_t magnitude = 0;
@@ -89,19 +89,20 @@ std::optional<Fixed4> ParseFixed4(std::string_view text, std::string_view separa
         magnitude = magnitude * 10 + digit;
         return true;
     };
-    long kept = static_cast<long>(digits.size()) + std::min(shift, 0L);
-    if (shift > 0 && static_cast<long>(digits.size()) + shift > 20) return std::nullopt;
-    for (long i = 0; i < kept; ++i)
-        if (!push(digits[i] - '0')) return std::nullopt;
-    for (long i = 0; i < shift; ++i)
+    const auto count = static_cast<std::int64_t>(digits.size());
+    std::int64_t kept = count + std::min<std::int64_t>(shift, 0);
+    if (shift > 0 && count + shift > 20) return std::nullopt;
+    for (std::int64_t i = 0; i < kept; ++i)
+        if (!push(digits[static_cast<std::size_t>(i)] - '0')) return std::nullopt;
+    for (std::int64_t i = 0; i < shift; ++i)
         if (!push(0)) return std::nullopt;
-    if (kept < static_cast<long>(digits.size())) {
+    if (kept < count) {
         // Round half to even on the dropped digits; when even the first of them
         // lies below a ten-thousandth the value rounds down.
-        int lead = kept >= 0 ? digits[kept] - '0' : 0;
+        int lead = kept >= 0 ? digits[static_cast<std::size_t>(kept)] - '0' : 0;
         bool restNonZero = false;
-        for (long i = kept + 1; kept >= 0 && i < static_cast<long>(digits.size()); ++i)
-            restNonZero |= digits[i] != '0';
+        for (std::int64_t i = kept + 1; kept >= 0 && i < count; ++i)
+            restNonZero |= digits[static_cast<std::size_t>(i)] != '0';
         if (lead > 5 || (lead == 5 && (restNonZero || (magnitude & 1) != 0))) ++magnitude;
     }
     if (magnitude > kLimit) return std::nullopt;

@@ -8,6 +8,9 @@
 
 #include "core/extended.h"
 #include "core/isolation.h"
+#if defined(__x86_64__)
+#include "tests/support/native_extended.h"
+#endif
 #include "tests/support/worked_example.h"
 
 namespace vibrosel {
@@ -247,16 +250,28 @@ TEST(ComputationReads, RepeatedRunsGiveTheSameResults) {
     EXPECT_EQ(first.texts, second.texts);
 }
 
-TEST(MethodConstants, AreTheNearestValuesExceptTheOneHighH) {
+// The constants are given by their bits; h is what d * 30 gives in the
+// format's own arithmetic, one unit in the last place above 188.4.
+TEST(MethodConstants, TheHighHIsDTimesThirty) {
     const Constants& c = MethodConstants();
-    EXPECT_EQ(c.g, 9.8L);
-    EXPECT_EQ(c.k, 0.159154943091895335768883763372514362L);
-    EXPECT_EQ(c.p, 6.28318530717958647692528676655900577L);
-    EXPECT_EQ(c.d, 6.28L);
-    EXPECT_EQ(c.h, std::nextafter(188.4L, 1000.0L));
-    volatile Extended thirty = 30;
-    EXPECT_EQ(c.h, c.d * thirty);
+    EXPECT_EQ(c.h, c.d * 30);
+    EXPECT_EQ(c.h.significand() - 1, 0xBC66666666666666ull);
 }
+
+#if defined(__x86_64__)
+// On x86-64 the processor's own format says which values are the nearest.
+TEST(MethodConstants, AreTheNearestValuesExceptTheOneHighH) {
+    using vibrosel_test::ToNative;
+    const Constants& c = MethodConstants();
+    EXPECT_EQ(ToNative(c.g), 9.8L);
+    EXPECT_EQ(ToNative(c.k), 0.159154943091895335768883763372514362L);
+    EXPECT_EQ(ToNative(c.p), 6.28318530717958647692528676655900577L);
+    EXPECT_EQ(ToNative(c.d), 6.28L);
+    EXPECT_EQ(ToNative(c.h), std::nextafter(188.4L, 1000.0L));
+    volatile long double thirty = 30;
+    EXPECT_EQ(ToNative(c.h), ToNative(c.d) * thirty);
+}
+#endif
 
 }  // namespace
 }  // namespace vibrosel
