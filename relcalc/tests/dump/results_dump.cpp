@@ -51,7 +51,8 @@ double OperatingTime(suite::Seeded& random) {
     if (random.Chance(5)) return Typed(0, 500);
     if (random.Chance(30)) return Typed(random.Integer(1, 100000), -1);
     if (random.Chance(50)) return Typed(random.Integer(1, 5000), -1);
-    return Typed(random.Integer(0, 99999), random.Integer(1, 999));
+    const std::int64_t whole = random.Integer(0, 99999);
+    return Typed(whole, random.Integer(1, 999));
 }
 
 void AppendLine(std::string& out, const char* name, double value) {

@@ -3,7 +3,10 @@
 // Seeded random figures for the result dumps: the same sequence from the same
 // seed on every compiler, library and machine. The standard library's
 // distributions are not specified bit for bit, so the figures are formed here
-// from the raw 64-bit words of SplitMix64 with exact operations only.
+// from the raw 64-bit words of SplitMix64 with exact operations only. Draw
+// at most once among the arguments of a call: the order in which arguments
+// are evaluated is left to the compiler, and GCC's differs between x86-64
+// and aarch64.
 
 #include <cstdint>
 

@@ -20,7 +20,10 @@ namespace {
 double Figure(suite::Seeded& random, double lo, double hi) {
     if (random.Chance(3)) return 0;
     double value = random.Between(lo, hi);
-    if (random.Chance(3)) value = std::ldexp(random.Between(1, 2), static_cast<int>(random.Integer(-1000, 1000)));
+    if (random.Chance(3)) {
+        const double significand = random.Between(1, 2);
+        value = std::ldexp(significand, static_cast<int>(random.Integer(-1000, 1000)));
+    }
     return random.Chance(3) ? -value : value;
 }
 
