@@ -84,7 +84,7 @@ std::optional<Fixed4> ParseFixed4(std::string_view text, std::string_view separa
     // The magnitude may reach 2^63, the most negative value's.
     std::uint64_t magnitude = 0;
     constexpr std::uint64_t kLimit = std::uint64_t{1} << 63;
-    auto push = [&](int digit) {
+    auto push = [&](std::uint64_t digit) {
         if (magnitude > (kLimit - digit) / 10) return false;
         magnitude = magnitude * 10 + digit;
         return true;
@@ -93,7 +93,8 @@ std::optional<Fixed4> ParseFixed4(std::string_view text, std::string_view separa
     std::int64_t kept = count + std::min<std::int64_t>(shift, 0);
     if (shift > 0 && count + shift > 20) return std::nullopt;
     for (std::int64_t i = 0; i < kept; ++i)
-        if (!push(digits[static_cast<std::size_t>(i)] - '0')) return std::nullopt;
+        if (!push(static_cast<std::uint64_t>(digits[static_cast<std::size_t>(i)] - '0')))
+            return std::nullopt;
     for (std::int64_t i = 0; i < shift; ++i)
         if (!push(0)) return std::nullopt;
     if (kept < count) {
