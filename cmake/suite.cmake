@@ -19,6 +19,27 @@ function(suite_core_warnings target)
   target_compile_options(${target} PRIVATE -Wconversion)
 endfunction()
 
+# suite_program_path(<target> <variable>): the path by which a test starts
+# the built program <target>: the program itself, or in a cross build a
+# script that starts it under the emulator (the kernel cannot run it).
+function(suite_program_path target variable)
+  if(NOT CMAKE_CROSSCOMPILING)
+    set(${variable} $<TARGET_FILE:${target}> PARENT_SCOPE)
+    return()
+  endif()
+  set(wrapper ${CMAKE_BINARY_DIR}/emulated/${target})
+  get_property(done GLOBAL PROPERTY SUITE_WRAPPED_${target})
+  if(NOT done)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    file(GENERATE OUTPUT ${wrapper}
+         CONTENT "#!/bin/sh\nexec ${emulator} $<TARGET_FILE:${target}> \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                          WORLD_READ WORLD_EXECUTE)
+    set_property(GLOBAL PROPERTY SUITE_WRAPPED_${target} TRUE)
+  endif()
+  set(${variable} ${wrapper} PARENT_SCOPE)
+endfunction()
+
 # The environment every test runs in: sanitizer settings (harmless without
 # sanitizers), headless Qt, and a private runtime folder.
 set(SUITE_TEST_ENV

@@ -1,27 +1,28 @@
 #!/usr/bin/env bash
-# cross.sh arm64 [--full] [--package] : builds the three programs and their
-# tests for 64-bit Arm Linux with Debian's cross compiler (build-arm64/) and
-# runs them under qemu-user: the cores' tests, relcalc's end-to-end tests,
-# the desktop programs' offscreen tests, and the equality test, in which the
-# result dumps of the arm64 build must write exactly what those of a native
-# x86-64 build (build-arm64-host/) write. Under emulation the dumps take a
-# tenth of their inputs unless --full is given. --package then makes the
-# arm64 Debian packages into dist/ (as scripts/package.sh --arch arm64).
+# cross.sh arm64 [--count N] [--package] : builds the three programs and
+# their tests for 64-bit Arm Linux with Debian's cross compiler (in
+# build-arm64/) and runs them under qemu-user: the cores' tests, relcalc's
+# end-to-end tests, the desktop programs' offscreen and smoke tests, the
+# package checks, and the equality test, in which each result dump of the
+# arm64 build must write exactly what the same dump of a native x86-64 build
+# (build-arm64-host/) writes. --count N gives every dump N inputs instead of
+# its own number (5000 units, 20000 records, 100000 runs); --package then
+# makes the arm64 Debian packages into dist/ (scripts/package.sh --arch arm64).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 usage() {
-  echo "usage: $0 arm64 [--full] [--package]" >&2
+  echo "usage: $0 arm64 [--count N] [--package]" >&2
   exit 2
 }
 [[ "${1:-}" == arm64 ]] || usage
 shift
-full=false
+count=
 package=false
-for arg in "$@"; do
-  case "$arg" in
-    --full) full=true ;;
-    --package) package=true ;;
+while [[ $# -gt 0 ]]; do
+  case "$1" in
+    --count) [[ "${2:-}" =~ ^[0-9]+$ ]] || usage; count=$2; shift 2 ;;
+    --package) package=true; shift ;;
     *) usage ;;
   esac
 done
@@ -33,19 +34,25 @@ host="$root/build-arm64-host"
 cmake -S "$root" -B "$host" -G Ninja -DBUILD_TESTING=ON -DSUITE_REQUIRE_GUI=ON >/dev/null
 cmake --build "$host" --target relcalc_results_dump termavik_results_dump vibrosel_results_dump
 
-# Under emulation a dump runs some ten times slower than natively: the
-# tests in CI take a tenth of the inputs, --full all of them.
-counts=()
-$full || counts=(-DSUITE_DUMP_COUNT=auto)
-flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON)
+flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON -DSUITE_DUMP_COUNT="$count")
 [[ "${CI:-}" == true ]] && flags+=(-DSUITE_WERROR=ON)
-
 build="$root/build-arm64"
 cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
-  -DSUITE_GTEST_SOURCE=/usr/src/googletest -DSUITE_HOST_DUMPS="$host/dumps" \
-  -DSUITE_DUMP_COUNT= "${counts[@]}" "${flags[@]}"
+  -DSUITE_GTEST_SOURCE=/usr/src/googletest -DSUITE_HOST_DUMPS="$host/dumps" "${flags[@]}"
 cmake --build "$build"
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200)
+
+# What qemu-user cannot do, left out here and only here:
+# - a child started with posix_spawn (clone with CLONE_VFORK) cannot report
+#   back that its program was not found, so a missing print command shows
+#   only when it ends (relcalc's two missing-lp cases);
+# - QProcess starts children with clone(CLONE_PIDFD), which qemu refuses
+#   with EINVAL, so termavik's printing tests cannot run pdftotext on the
+#   PDF they print (the four cases that read it back);
+# - at the emulator's speed termavik's start-up with a FIFO can outlast the
+#   test's wait for its message box (it passes when run on its own).
+excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand)$'
+export GTEST_FILTER='-CommandLine.PrintSwitchPrintsThePageAndEnds:CommandLine.PrintToSwitchUsesTheNamedPrinter:Printing.PrintDialogThenTheNineLinesInOrder:Printing.PageUsesScreenPixelsFromTheTopLeft:CommandLineFile.FifoIsRefusedWithoutWaitingAndEndsTheStartUp'
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 
 if $package; then
   "$root/scripts/package.sh" --arch arm64
