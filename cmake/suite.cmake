@@ -82,8 +82,8 @@ function(suite_add_gtest)
     # separate property names, so all but the first variable would be lost;
     # running each case (and the discovery) through env(1) keeps them all.
     # In a cross build the emulator follows env(1).
-    set_target_properties(${T_NAME} PROPERTIES
-      CROSSCOMPILING_EMULATOR "/usr/bin/env;${env};${CMAKE_CROSSCOMPILING_EMULATOR}")
+    set(runner /usr/bin/env ${env} ${CMAKE_CROSSCOMPILING_EMULATOR})
+    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${runner}")
     set(extra)
     if(T_TIMEOUT)
       set(extra PROPERTIES TIMEOUT ${T_TIMEOUT})
