@@ -109,18 +109,20 @@ function(suite_add_benchmark)
 endfunction()
 
 # suite_add_fuzzer(NAME <exe> SOURCES <files...> LIBS <targets...> CORPUS <dir>
-#                  [DICT <file>] [MAX_LEN <n>])
+#                  [DICT <file>] [MAX_LEN <n>] [PLANTED])
 # A libFuzzer target, built only with SUITE_FUZZ; fuzz targets are named
 # <program>_<what>_fuzz. CORPUS is its seed folder in the source tree, which
 # scripts/fuzz.sh reads but never writes. All targets build with the target
-# `fuzz`, and the list of them goes to <build>/fuzz-targets.txt.
+# `fuzz`, and the list of them goes to <build>/fuzz-targets.txt. PLANTED marks
+# a build of a target with a fault planted on purpose: scripts/fuzz.sh passes
+# only when such a target fails, which shows that its checks catch the fault.
 add_custom_target(fuzz)
 set_property(GLOBAL PROPERTY SUITE_FUZZ_TARGETS "")
 function(suite_add_fuzzer)
   if(NOT SUITE_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "NAME;CORPUS;DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "PLANTED" "NAME;CORPUS;DICT;MAX_LEN" "SOURCES;LIBS" ${ARGN})
   add_executable(${F_NAME} ${F_SOURCES})
   target_link_libraries(${F_NAME} PRIVATE ${F_LIBS})
   target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
@@ -135,12 +137,17 @@ function(suite_add_fuzzer)
   if(F_DICT AND NOT F_DICT STREQUAL "-")
     get_filename_component(F_DICT ${F_DICT} ABSOLUTE)
   endif()
+  set(expect clean)
+  if(F_PLANTED)
+    set(expect planted)
+  endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_FUZZ_TARGETS
-               "$<TARGET_FILE:${F_NAME}>\t${corpus}\t${F_MAX_LEN}\t${F_DICT}")
+               "$<TARGET_FILE:${F_NAME}>\t${corpus}\t${F_MAX_LEN}\t${F_DICT}\t${expect}")
 endfunction()
 
 # Writes <build>/fuzz-targets.txt: one line per fuzz target, tab-separated:
-# executable, seed corpus, maximum input length, dictionary (or -).
+# executable, seed corpus, maximum input length, dictionary (or -), and
+# `clean` or `planted` (it must fail).
 function(suite_write_fuzz_list)
   get_property(lines GLOBAL PROPERTY SUITE_FUZZ_TARGETS)
   list(JOIN lines "\n" text)

@@ -5,7 +5,8 @@
 # from its seed corpus: N executions each (default 20000), or for SECONDS
 # each. New inputs that a run finds go to build-fuzz/corpus/NAME, never into
 # the seed folders of the source tree; a failing input is left in
-# build-fuzz/crashes/NAME.
+# build-fuzz/crashes/NAME. A target built with a planted fault must fail
+# within the same limit: there a clean run is the failure.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -32,7 +33,7 @@ export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
 failed=0 ran=0
-while IFS=$'\t' read -r exe seeds max_len dict; do
+while IFS=$'\t' read -r exe seeds max_len dict expect; do
   [[ -z "$exe" ]] && continue
   name=$(basename "$exe")
   if [[ ${#names[@]} -gt 0 && ! " ${names[*]} " == *" $name "* ]]; then
@@ -44,6 +45,19 @@ while IFS=$'\t' read -r exe seeds max_len dict; do
   [[ "$dict" != - ]] && args+=("-dict=$dict")
   echo "== $name" >&2
   ran=$((ran + 1))
+  if [[ "$expect" == planted ]]; then
+    # A fresh corpus each time, so that the seeds and the fuzzer find it.
+    rm -rf "$corpus" && mkdir -p "$corpus"
+    "$exe" "${args[@]}" "$corpus" "$seeds" >"$build/$name.log" 2>&1 || true
+    if grep -q 'deadly signal' "$build/$name.log"; then
+      echo "$name: trapped on its planted fault, as it must" >&2
+    else
+      failed=$((failed + 1))
+      echo "FAILED: $name did not trap on its planted fault (log: $build/$name.log)" >&2
+      tail -n 20 "$build/$name.log" >&2
+    fi
+    continue
+  fi
   if ! "$exe" "${args[@]}" "$corpus" "$seeds" >"$build/$name.log" 2>&1; then
     failed=$((failed + 1))
     echo "FAILED: $name (log: $build/$name.log)" >&2

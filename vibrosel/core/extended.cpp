@@ -1,5 +1,6 @@
 #include "core/extended.h"
 
+#include <array>
 #include <cassert>
 #include <utility>
 
@@ -9,6 +10,22 @@ namespace {
 // GCC and Clang provide it on 64-bit targets and in WebAssembly.
 __extension__ typedef unsigned __int128 u128;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+
+// Ties go to the even neighbour. Only the fuzz target's self-check builds
+// this file with VIBROSEL_EXTENDED_TIES_AWAY, which plants the classic fault
+// of rounding ties away from zero, to show that its comparison catches it.
+#if defined(VIBROSEL_EXTENDED_TIES_AWAY)
+constexpr bool kTiesAway = true;
+#else
+constexpr bool kTiesAway = false;
+#endif
+
+// Whether to round up a value whose dropped part is `rest` out of a unit of
+// 2 * half, given whether more non-zero bits lie below and the kept part's
+// last bit.
+bool RoundsUp(u128 rest, u128 half, bool sticky, bool odd) {
+    return rest > half || (rest == half && (kTiesAway || sticky || odd));
+}
 
 // A number apart: value = significand * 2^(exponent - 63).
 struct Parts {
@@ -57,7 +74,7 @@ Extended Round(bool negative, int scale, u128 m, bool sticky) {
     const u128 rest = m & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
     int exponent = scale + shift + 63;
-    if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) {
+    if (RoundsUp(rest, half, sticky, (significand & 1) != 0)) {
         if (++significand == 0) {  // carried into a new leading bit
             significand = kLeadingBit;
             ++exponent;
@@ -94,20 +111,36 @@ Extended Sum(Extended a, Extended b, bool subtract) {
     return Round(x.negative, scale, difference, sticky);
 }
 
-// The integer square root of n, 2^126 <= n < 2^128: a 32-bit root of the top
-// half gives a start above the root within 2^-31 of it, one step of Newton's
-// method comes within a few units, and stepping down ends on the floor.
-std::uint64_t RootFloor(u128 n) {
-    std::uint64_t top = static_cast<std::uint64_t>(n >> 64), root = 0;
-    for (std::uint64_t bit = std::uint64_t{1} << 62; bit != 0; bit >>= 2) {
-        if (top >= root + bit) {
-            top -= root + bit;
-            root = (root >> 1) + bit;
-        } else {
-            root >>= 1;
+// Starting roots for the top byte of a 64-bit number t, 2^62 <= t < 2^64:
+// entry i - 64 is the least x with x^2 >= (i + 1) * 2^56, so it lies above
+// the root of every t with that top byte i and within 2^-7 of it.
+constexpr std::array<std::uint64_t, 192> kRootStarts = [] {
+    std::array<std::uint64_t, 192> starts{};
+    for (unsigned i = 64; i < 256; ++i) {
+        const u128 bound = u128{i + 1} << 56;
+        std::uint64_t low = 0, high = std::uint64_t{1} << 32;  // high^2 >= bound
+        while (low + 1 < high) {
+            const std::uint64_t middle = (low + high) / 2;
+            (u128{middle} * middle >= bound ? high : low) = middle;
         }
+        starts[i - 64] = high;
     }
-    const u128 start = u128{root + 1} << 32;
+    return starts;
+}();
+
+// The integer square root of n, 2^126 <= n < 2^128. The root of its top half
+// comes from the table and two steps of Newton's method in 64 bits (each
+// step doubles the correct bits and stays above the root), then stepping
+// down to its floor; one step in 128 bits from just above that lands within
+// a unit or two of the floor of the whole root, and stepping down ends on it.
+std::uint64_t RootFloor(u128 n) {
+    const auto top = static_cast<std::uint64_t>(n >> 64);
+    std::uint64_t x = kRootStarts[(top >> 56) - 64];
+    x = (x + top / x) / 2;
+    x = (x + top / x) / 2;
+    while (u128{x} * x > top)
+        --x;
+    const u128 start = u128{x + 1} << 32;
     const u128 next = (start + n / start) / 2;
     auto s = next >> 64 ? ~std::uint64_t{0} : static_cast<std::uint64_t>(next);
     while (u128{s} * s > n)
@@ -178,7 +211,7 @@ Extended RoundToInteger(Extended x) {
     auto integer = static_cast<std::uint64_t>(m >> shift);
     const u128 rest = m & ((u128{1} << shift) - 1);
     const u128 half = u128{1} << (shift - 1);
-    if (rest > half || (rest == half && (integer & 1) != 0)) ++integer;
+    if (RoundsUp(rest, half, false, (integer & 1) != 0)) ++integer;
     if (integer == 0) return Zero(p.negative);
     const int leadingZeros = std::countl_zero(integer);
     return Pack(p.negative, 63 - leadingZeros, integer << leadingZeros);
