@@ -86,13 +86,15 @@ function(suite_add_dump)
     set_target_properties(${variant} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dumps)
     add_test(NAME ${D_NAME}_march_test
              COMMAND ${compare} --needs x86-64-v3 ${count} $<TARGET_FILE:${D_NAME}> $<TARGET_FILE:${variant}>)
-    set_tests_properties(${D_NAME}_march_test PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600)
+    set_tests_properties(${D_NAME}_march_test PROPERTIES
+      SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${SUITE_TEST_ENV}")
   endif()
 
   if(CMAKE_CROSSCOMPILING AND SUITE_HOST_DUMPS)
     add_test(NAME ${D_NAME}_cross_test
              COMMAND ${compare} ${count} ${SUITE_HOST_DUMPS}/${D_NAME}
                      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${D_NAME}>)
-    set_tests_properties(${D_NAME}_cross_test PROPERTIES TIMEOUT 1200)
+    set_tests_properties(${D_NAME}_cross_test PROPERTIES
+      TIMEOUT 1200 ENVIRONMENT "${SUITE_TEST_ENV}")
   endif()
 endfunction()

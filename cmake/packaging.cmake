@@ -83,6 +83,8 @@ function(suite_install_program)
     add_test(NAME ${name}_metainfo_test
              COMMAND appstreamcli validate --no-net --strict --pedantic --no-color
                      ${data}/${P_ID}.metainfo.xml)
+    set_tests_properties(${name}_manpage_test ${name}_desktop_entry_test ${name}_metainfo_test
+                         PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
   endif()
 endfunction()
 
@@ -119,6 +121,10 @@ endforeach()
 # laid out in; Liberation has them.
 set(CPACK_DEBIAN_VIBROSEL_PACKAGE_DEPENDS fonts-liberation)
 set(CPACK_DEBIAN_TERMAVIK_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own dialogs (file, print, page set-up, preview) then speak the
+# desktop's language.
+set(CPACK_DEBIAN_VIBROSEL_PACKAGE_RECOMMENDS qt6-translations-l10n)
+set(CPACK_DEBIAN_TERMAVIK_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_RELCALC_DESCRIPTION
     "reliability of a radio-electronic unit from its elements
 relcalc computes the reliability of an equipment unit from the numbers and

@@ -6,8 +6,9 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/genera
 add_library(suite_version INTERFACE)
 target_include_directories(suite_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
-# <suite/cli.h> and <suite/qt_options.h>: the --help and --version answers the
-# programs share, header-only.
+# <suite/cli.h>, <suite/qt_options.h> and <suite/qt_translations.h>: the
+# --help and --version answers and the Qt set-up the programs share,
+# header-only.
 add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)
@@ -40,14 +41,21 @@ function(suite_program_path target variable)
   set(${variable} ${wrapper} PARENT_SCOPE)
 endfunction()
 
+# A print server address that nothing serves: a socket path in the build
+# folder. libcups (and so Qt's print support) asks it for printers and finds
+# none, so that no test sees the host's queues or sends a job to them.
+set(SUITE_NO_PRINT_SERVER ${CMAKE_BINARY_DIR}/no-print-server/cups.sock)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/no-print-server)
+
 # The environment every test runs in: sanitizer settings (harmless without
-# sanitizers), headless Qt, and a private runtime folder.
+# sanitizers), headless Qt, a private runtime folder, and no print system.
 set(SUITE_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "QT_QPA_PLATFORM=offscreen"
-    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime")
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 
 # suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...>
@@ -153,3 +161,4 @@ function(suite_write_fuzz_list)
   list(JOIN lines "\n" text)
   file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz-targets.txt CONTENT "${text}\n")
 endfunction()
+

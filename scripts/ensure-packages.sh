@@ -2,7 +2,9 @@
 # ensure-packages.sh LIST... : makes sure the Debian packages named in the
 # given lists (scripts/packages/NAME.txt) are installed. Installs what is
 # missing with apt-get when run as root or where sudo works without asking;
-# otherwise prints the exact command to run and fails.
+# otherwise prints the exact command to run and fails. While another program
+# holds the package manager's lock (an update running in the background, a
+# second install), it waits for it, up to ten minutes, instead of failing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -29,12 +31,31 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
 else
   echo "Please install them first, then run this command again:" >&2
   for pkg in "${missing[@]}"; do
-    [[ "$pkg" == *:* ]] && echo "  sudo dpkg --add-architecture ${pkg##*:}" >&2
-  done | sort -u
-  echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    [[ "$pkg" != *:* ]] || echo "  sudo dpkg --add-architecture ${pkg##*:}"
+  done | sort -u >&2
+  echo "  sudo apt-get update && sudo apt-get -o DPkg::Lock::Timeout=600 install -y ${missing[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+wait_for_lock=(-o DPkg::Lock::Timeout=600)
+
+# The option waits for the package manager's lock; apt-get update also takes
+# the package lists' lock, for which it does not wait: it is tried again
+# while another program holds that one, for the same ten minutes.
+update_lists() {
+  local tries=0 out
+  until out=$("${sudo[@]}" env LC_ALL=C apt-get "${wait_for_lock[@]}" update -q 2>&1); do
+    if [[ "$out" == *"Could not get lock"* ]] && ((++tries < 120)); then
+      ((tries == 1)) && echo "Waiting for another program to release the package lists..." >&2
+      sleep 5
+      continue
+    fi
+    printf '%s\n' "$out" >&2
+    return 1
+  done
+  printf '%s\n' "$out"
+}
+
 # A package of another architecture (NAME:arm64) needs that architecture in
 # dpkg's list first (Debian's multiarch), then fresh package lists.
 for pkg in "${missing[@]}"; do
@@ -46,5 +67,5 @@ for pkg in "${missing[@]}"; do
     "${sudo[@]}" dpkg --add-architecture "$arch"
   fi
 done
-"${sudo[@]}" apt-get update -q
-"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+update_lists
+"${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"

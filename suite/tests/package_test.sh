@@ -59,6 +59,8 @@ check_package() {
     [[ "$depends" == *"libc6"* ]] || fail "$program: Depends without the shared libraries: $depends"
     [[ "$depends" == *"fonts-liberation"* ]] || fail "$program: Depends without fonts-liberation"
     [[ "$depends" == *"libqt6widgets6"* ]] || fail "$program: Depends without Qt: $depends"
+    dpkg-deb -f "$deb" Recommends | grep -qw qt6-translations-l10n ||
+      fail "$program: Recommends without Qt's translations"
   fi
 
   local exe=$root/usr/bin/$program

@@ -6,8 +6,8 @@ constexpr DialogControl kControls[] = {
     {ControlKind::Label, kNoControlId, "termavik Version 1.0", 40, 10, 119, 8, CS_GROUP},
     {ControlKind::DefPushButton, 1, "OK", 178, 7, 50, 14, CS_TABSTOP | CS_GROUP},
 };
-constexpr DialogTemplate kTemplate{CAboutDlg::IDD,  "About termavik", 235, 55, 8,
-                                   "MS Sans Serif", kControls};
+constexpr DialogTemplate kTemplate{CAboutDlg::IDD,  "About termavik", 235,    55, 8,
+                                   "MS Sans Serif", kControls,        WS_NONE};
 }  // namespace
 
 const DialogTemplate& AboutTemplate() {

@@ -63,7 +63,14 @@ constexpr DialogControl kControls[] = {
 };
 
 constexpr DialogTemplate kTemplate = {
-    CSourceDataDlg::IDD, "Исходные данные", 333, 235, 8, "MS Sans Serif", kControls,
+    CSourceDataDlg::IDD,
+    "Исходные данные",
+    333,
+    235,
+    8,
+    "MS Sans Serif",
+    kControls,
+    WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
 };
 
 }  // namespace

@@ -10,12 +10,16 @@
 #include "framework/doctemplate.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 // No name is given here: it comes from the app-title string, "termavik".
 CTermavikApp::CTermavikApp() {
     // The images live in a static library: pull them in explicitly.
     Q_INIT_RESOURCE(termavik);
     QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.1"));
+    // The desktop entry the window belongs to; its StartupWMClass is the
+    // window class, which Qt takes from the application name, "termavik".
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.termavik"));
     LoadTermavikResources(m_resources);
     OnCommand(ids::kAppAbout, [this] { OnAppAbout(); });
     OnCommand(ids::kFileNew, [this] { OnFileNew(); });

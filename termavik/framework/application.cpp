@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
+#include "suite/qt_translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,6 +42,7 @@ int CWinApp::Run(int& argc, char** argv) {
 bool CWinApp::Start(const QStringList& args) {
     if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
     QApplication::setApplicationName(m_pszAppName);
+    suite::LoadQtTranslations();
     InitializeToolkit();
     m_args = args;
     m_nExitCode = 1;
@@ -92,7 +94,11 @@ bool CWinApp::ProcessShellCommand(CCommandLineInfo& info) {
     return false;
 }
 
+// As every form of the command line, the print switches build the frame
+// first (which shows the input dialog); the printer is looked up when the
+// page is printed.
 bool CWinApp::PrintFile(const CCommandLineInfo& info) {
+    if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
     if (info.m_strFileName.isEmpty()) {
         AfxMessageBox(QStringLiteral("No file to print was given."), QMessageBox::Warning);
         return false;
@@ -109,7 +115,6 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
         AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
-    if (!m_docTemplate->OpenDocumentFile(info.m_strFileName, false)) return false;
     m_printer = m_printerFactory ? m_printerFactory(info.m_strPrinterName)
                                  : std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!m_printerFactory && !info.m_strPrinterName.isEmpty())
@@ -123,8 +128,11 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
     return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
 }
 
+// A box shown while the main window is not on the screen yet (at start-up,
+// or during a print switch) stands in the middle of the screen, not over the
+// hidden frame.
 QWidget* CWinApp::BoxParent() const {
-    return m_pMainWnd;
+    return m_pMainWnd && m_pMainWnd->isVisible() ? m_pMainWnd : nullptr;
 }
 
 QPrinter& CWinApp::GetPrinter() {
@@ -136,10 +144,11 @@ QPrinter& CWinApp::GetPrinter() {
 
 bool CWinApp::DoPromptFileName(QString& name, bool open) {
     QWidget* parent = m_pMainWnd;
-    const QString filter = QStringLiteral("All Files (*)");
-    const QString chosen =
-        open ? QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), name, filter)
-             : QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), name, filter);
+    // No caption of our own: the dialog's own ("Open", "Save As") speaks the
+    // user's language, and so does its filter.
+    const QString filter = QCoreApplication::translate("QFileDialog", "All Files (*)");
+    const QString chosen = open ? QFileDialog::getOpenFileName(parent, QString(), name, filter)
+                                : QFileDialog::getSaveFileName(parent, QString(), name, filter);
     if (chosen.isEmpty()) return false;
     name = chosen;
     return true;

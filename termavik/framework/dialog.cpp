@@ -120,8 +120,11 @@ int CDialog::DoModal() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return -1;
 
     DialogWindow window(*this, parent_);
-    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (tpl_.windowStyle & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (tpl_.windowStyle & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
     window.setWindowTitle(Text(tpl_.caption));
     window.setModal(true);
     const QFont font = DialogFont(tpl_.fontFace, tpl_.fontPointSize);

@@ -22,6 +22,14 @@ enum ControlStyle : unsigned {
     CS_GROUP = 2,    // starts a group: ends the radio group before it
 };
 
+// Window styles of a dialog beyond its caption, system menu and modal frame,
+// which every dialog has.
+enum WindowStyle : unsigned {
+    WS_NONE = 0,
+    WS_MINIMIZEBOX = 1,
+    WS_MAXIMIZEBOX = 2,
+};
+
 inline constexpr int kNoControlId = -1;
 
 struct DialogControl {
@@ -41,4 +49,5 @@ struct DialogTemplate {
     int fontPointSize;
     const char* fontFace;
     std::span<const DialogControl> controls;
+    unsigned windowStyle;  // WindowStyle flags
 };

@@ -3,7 +3,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <utility>
 
 #include <fcntl.h>
@@ -55,10 +57,10 @@ QString KindText(const struct stat& st) {
                                : QStringLiteral("It is not a plain file.");
 }
 
-// Opens a regular file without waiting on whatever may have taken its place
-// since it was looked at, and checks again on the open descriptor.
-int OpenRegular(const QByteArray& path, int access, int& error) {
-    const int fd = ::open(path.constData(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+// Opens a regular file in `dir` without waiting on whatever may have taken
+// its place since it was looked at, and checks again on the open descriptor.
+int OpenRegular(int dir, const QByteArray& name, int access, int& error) {
+    const int fd = ::openat(dir, name.constData(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         error = errno;
         return -1;
@@ -71,6 +73,36 @@ int OpenRegular(const QByteArray& path, int access, int& error) {
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
+}
+
+int OpenRegular(const QByteArray& path, int access, int& error) {
+    return OpenRegular(AT_FDCWD, path, access, error);
+}
+
+// The folder part of a path and its last component.
+std::pair<QByteArray, QByteArray> SplitPath(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return {QByteArray("."), path};
+    return {slash == 0 ? QByteArray("/") : path.left(slash), path.mid(slash + 1)};
+}
+
+// A temporary name that fits in any folder that holds the target: short,
+// hidden, and unlikely to be taken.
+QByteArray TemporaryName() {
+    static constexpr char kLetters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, sizeof kLetters - 2);
+    QByteArray name(".tmp-");
+    for (int k = 0; k < 6; ++k)
+        name += kLetters[pick(random)];
+    return name;
+}
+
+// A rename flag the file system does not know: the rename is then done the
+// plain way, with a last look at the target beside it.
+bool Unsupported(int error) {
+    return error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 // Follows symbolic links to the name that is really written, so that a link
@@ -94,8 +126,8 @@ QByteArray ResolveLinks(QByteArray path) {
 
 // The permission bits decide, for root as well: the system lets root write a
 // file that no one may write, an editor's user expects a refusal.
-bool MayWrite(const QByteArray& path, const struct stat& st) {
-    if (::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) != 0) return false;
+bool MayWrite(int dir, const QByteArray& name, const struct stat& st) {
+    if (::faccessat(dir, name.constData(), W_OK, AT_EACCESS) != 0) return false;
     return ::geteuid() != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
@@ -131,6 +163,14 @@ QByteArray NativeFileName(const QString& name) {
     return native;
 }
 
+QString DisplayFileName(const QString& name) {
+    QString shown = name;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (IsEscape(shown, i)) shown[i] = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
 std::unique_ptr<QFile> OpenDocumentForReading(const QString& path, QString& reason) {
     const QByteArray native = NativeFileName(path);
     struct stat st {};
@@ -159,7 +199,8 @@ DocumentFileWriter::DocumentFileWriter(const QString& path)
 DocumentFileWriter::~DocumentFileWriter() {
     file_.close();
     if (fd_ >= 0) ::close(fd_);
-    if (!temp_.isEmpty()) ::unlink(temp_.constData());
+    if (!temp_.isEmpty()) ::unlinkat(dir_, temp_.constData(), 0);
+    if (dir_ >= 0) ::close(dir_);
 }
 
 bool DocumentFileWriter::Fail(const QString& reason) {
@@ -171,11 +212,17 @@ bool DocumentFileWriter::FailErrno() {
     return Fail(ErrnoText(errno));
 }
 
+// Everything happens inside the target's folder, by names relative to it, so
+// that a path as long as the system allows still takes its temporary file.
 bool DocumentFileWriter::Open() {
-    if (::stat(target_.constData(), &old_) == 0) {
+    auto [folder, leaf] = SplitPath(target_);
+    leaf_ = leaf;
+    dir_ = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir_ < 0) return FailErrno();
+    if (::fstatat(dir_, leaf_.constData(), &old_, 0) == 0) {
         exists_ = true;
         if (!S_ISREG(old_.st_mode)) return Fail(KindText(old_));
-        if (!MayWrite(target_, old_))
+        if (!MayWrite(dir_, leaf_, old_))
             return Fail(QStringLiteral("Its permissions do not allow writing it."));
     } else if (errno != ENOENT) {
         return FailErrno();
@@ -188,10 +235,18 @@ bool DocumentFileWriter::Open() {
 }
 
 bool DocumentFileWriter::OpenTemporary() {
-    const qsizetype slash = target_.lastIndexOf('/');
-    QByteArray name = target_.left(slash + 1) + '.' + target_.mid(slash + 1) + ".XXXXXX";
-    fd_ = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd_ < 0) return exists_ ? OpenInPlace() : FailErrno();
+    QByteArray name;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        name = TemporaryName();
+        fd_ = ::openat(dir_, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd_ < 0 && errno != EEXIST) break;
+    }
+    if (fd_ < 0) {
+        // In place only where the folder refuses new names; on a full file
+        // system the old contents would be gone before the new ones fit.
+        const bool full = errno == ENOSPC || errno == EDQUOT;
+        return exists_ && !full ? OpenInPlace() : FailErrno();
+    }
     temp_ = name;
     if (!exists_) {
         const mode_t mask = ::umask(0);
@@ -204,7 +259,7 @@ bool DocumentFileWriter::OpenTemporary() {
     if (::fchown(fd_, old_.st_uid, old_.st_gid) != 0 || ::fchmod(fd_, old_.st_mode & 07777) != 0) {
         ::close(fd_);
         fd_ = -1;
-        ::unlink(temp_.constData());
+        ::unlinkat(dir_, temp_.constData(), 0);
         temp_.clear();
         return OpenInPlace();
     }
@@ -213,7 +268,7 @@ bool DocumentFileWriter::OpenTemporary() {
 
 bool DocumentFileWriter::OpenInPlace() {
     int error = 0;
-    fd_ = OpenRegular(target_, O_WRONLY, error);
+    fd_ = OpenRegular(dir_, leaf_, O_WRONLY, error);
     if (fd_ < 0) return Fail(error ? ErrnoText(error) : QStringLiteral("It is not a plain file."));
     if (::ftruncate(fd_, 0) != 0) return FailErrno();
     return true;
@@ -249,16 +304,58 @@ bool DocumentFileWriter::CopyTemporaryInPlace() {
     return true;
 }
 
+// The name was free when the file was opened: it is taken only if it still
+// is. If something took it meanwhile, that is looked at first.
+bool DocumentFileWriter::ReplaceTarget() {
+    if (exists_) return ExchangeWithTarget();
+    if (::renameat2(dir_, temp_.constData(), dir_, leaf_.constData(), RENAME_NOREPLACE) == 0) {
+        temp_.clear();
+        return true;
+    }
+    if (errno != EEXIST && !Unsupported(errno)) return false;
+    return ExchangeWithTarget();
+}
+
+// The two names swap their files in one step; what then stands under the
+// temporary name is what stood at the target. Anything but a regular file
+// goes straight back, so that a FIFO, a device, a link or a folder put there
+// while the file was written is never replaced.
+bool DocumentFileWriter::ExchangeWithTarget() {
+    struct stat st {};
+    if (::renameat2(dir_, temp_.constData(), dir_, leaf_.constData(), RENAME_EXCHANGE) == 0) {
+        if (::fstatat(dir_, temp_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !S_ISREG(st.st_mode)) {
+            ::renameat2(dir_, temp_.constData(), dir_, leaf_.constData(), RENAME_EXCHANGE);
+            return Fail(KindText(st));
+        }
+        ::unlinkat(dir_, temp_.constData(), 0);
+        temp_.clear();
+        return true;
+    }
+    if (errno == ENOENT) {
+        // The target went away meanwhile: the name is free again.
+        if (::renameat2(dir_, temp_.constData(), dir_, leaf_.constData(), RENAME_NOREPLACE) != 0)
+            return errno == EEXIST ? Fail(QStringLiteral("It was replaced while it was written."))
+                                   : false;
+        temp_.clear();
+        return true;
+    }
+    if (!Unsupported(errno)) return false;
+    // A file system without the swap: one last look, then the plain rename.
+    if (::fstatat(dir_, leaf_.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
+        return Fail(KindText(st));
+    if (::renameat(dir_, temp_.constData(), dir_, leaf_.constData()) != 0) return false;
+    temp_.clear();
+    return true;
+}
+
 bool DocumentFileWriter::Commit() {
     if (!file_.flush() || file_.error() != QFileDevice::NoError) return Fail(file_.errorString());
     file_.close();
     if (::fsync(fd_) != 0 && errno != EINVAL) return FailErrno();
-    if (!temp_.isEmpty()) {
-        if (::rename(temp_.constData(), target_.constData()) == 0) {
-            temp_.clear();
-        } else if (!exists_ || !CopyTemporaryInPlace()) {
-            return error_.isEmpty() ? FailErrno() : false;
-        }
+    if (!temp_.isEmpty() && !ReplaceTarget()) {
+        if (!error_.isEmpty()) return false;
+        if (!exists_ || !CopyTemporaryInPlace()) return error_.isEmpty() ? FailErrno() : false;
     }
     const int fd = std::exchange(fd_, -1);
     if (::close(fd) != 0) return FailErrno();

@@ -15,6 +15,10 @@
 // opened and saved under its own name. Valid UTF-8 reads as it always does.
 QString FileNameFromNative(const QByteArray& native);
 QByteArray NativeFileName(const QString& name);
+// A file name as the user reads it: each byte that is no part of valid UTF-8
+// shows as U+FFFD, the replacement character (the window system would show a
+// lone surrogate as "?" or not at all).
+QString DisplayFileName(const QString& name);
 
 // Opens a document's file for reading without ever waiting: a FIFO or a
 // device would block or answer with data that is no document, so anything
@@ -27,11 +31,14 @@ std::unique_ptr<QFile> OpenDocumentForReading(const QString& path, QString& reas
 //   refused, and so is a file whose permission bits forbid writing it (as
 //   root too, whom the system would let write a file that no one may write);
 // - a symbolic link is followed and stays a link;
-// - the new contents go to a temporary file beside the target, which takes
-//   the old file's owner, group and mode and replaces it only once complete;
+// - the new contents go to a temporary file beside the target, under a short
+//   name that fits wherever the target's own name fits; it takes the old
+//   file's owner, group and mode and replaces it only once complete, and
+//   never replaces anything but a regular file, not even one put in the
+//   target's place while the file was being written;
 // - where that cannot be done (a folder the user may not write, an owner the
 //   user cannot give, a file with several hard links) the file is written in
-//   place.
+//   place; never on a full file system, where the old contents would be lost.
 // Nothing is touched before Open succeeds; an uncommitted temporary file is
 // removed.
 class DocumentFileWriter {
@@ -53,9 +60,16 @@ class DocumentFileWriter {
     bool OpenTemporary();
     bool OpenInPlace();
     bool CopyTemporaryInPlace();
+    // Puts the temporary file in the target's place; false with error_ set
+    // when something else took that place, false with errno set when the
+    // folder refuses the rename.
+    bool ReplaceTarget();
+    bool ExchangeWithTarget();
 
-    QByteArray target_;
-    QByteArray temp_;  // empty while writing in place
+    QByteArray target_;  // the path written, links resolved
+    QByteArray leaf_;    // its last component, inside dir_
+    QByteArray temp_;    // the temporary file's name inside dir_; empty while writing in place
+    int dir_ = -1;       // the target's folder
     bool exists_ = false;
     struct stat old_ {};
     int fd_ = -1;

@@ -14,7 +14,8 @@
 
 namespace {
 void ReportFileError(const QString& what, const QString& path, const QString& reason) {
-    AfxMessageBox(QStringLiteral("%1 \"%2\".\n%3").arg(what, path, reason), QMessageBox::Warning);
+    AfxMessageBox(QStringLiteral("%1 \"%2\".\n%3").arg(what, DisplayFileName(path), reason),
+                  QMessageBox::Warning);
 }
 }  // namespace
 
@@ -91,7 +92,7 @@ void CDocument::SetTitle(const QString& title) {
 
 void CDocument::SetPathName(const QString& path) {
     m_strPathName = path;
-    SetTitle(QFileInfo(path).fileName());
+    SetTitle(DisplayFileName(QFileInfo(path).fileName()));
 }
 
 bool CDocument::SaveModified() {

@@ -97,13 +97,14 @@ void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QP
 // the overflow buttons of toolbars and menu bars read their chevron only when
 // a bar is narrow enough to show it (every such bar asks for that icon as it
 // is built), and Fusion's group-box frame, which it draws from an image, is
-// drawn with lines of the same look.
+// drawn with lines of the same look. Disabled menu items can be highlighted,
+// as on the old platform, so that their prompts show in the status bar.
 class ToolkitStyle : public QProxyStyle {
   public:
     explicit ToolkitStyle(QStyle* platform)
         : QProxyStyle(platform),
-          fusion_(platform && platform->name().compare(QStringLiteral("fusion"),
-                                                       Qt::CaseInsensitive) == 0) {}
+          fusion_(platform &&
+                  platform->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {}
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
@@ -112,6 +113,12 @@ class ToolkitStyle : public QProxyStyle {
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,

@@ -2,10 +2,10 @@
 
 #include "framework/afx.h"
 #include "framework/dc.h"
+#include "framework/docfile.h"
 #include "framework/document.h"
 #include "framework/frame.h"
 
-#include <QFile>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
@@ -104,17 +104,19 @@ bool CView::DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int 
 
 // Qt's own PDF output ignores failed writes and ends "successfully" with an
 // empty or cut file (a full disk, /dev/full). A print to a file is therefore
-// written here, through a file whose every write is checked, with the
-// printer's page layout, resolution and document data.
+// written here, with the printer's page layout, resolution and document data,
+// by the rules a saved document follows: nothing but a regular file that may
+// be written is taken (a FIFO is refused, never waited on), and the new file
+// replaces an old one only once it is complete.
 bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
-    QFile file(printer.outputFileName());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        reason = file.errorString();
+    DocumentFileWriter file(printer.outputFileName());
+    if (!file.Open()) {
+        reason = file.ErrorString();
         return false;
     }
     bool drawn = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(file.Device());
         writer.setPdfVersion(printer.pdfVersion());
         writer.setTitle(printer.docName());
         writer.setCreator(printer.creator());
@@ -122,20 +124,18 @@ bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
         writer.setPageLayout(printer.pageLayout());
         drawn = DrawPages(writer, printer.pageLayout(), printer.resolution(), info);
     }
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
+    if (!drawn) return false;
+    if (!file.Commit()) {
+        reason = file.ErrorString();
         return false;
     }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return false;
-    }
-    return drawn;
+    return true;
 }
 
 bool CView::PrintPages(CPrintInfo& info) {
     QPrinter* printer = info.m_pPrinter;
+    // The job, and a PDF file, carry the document's title.
+    if (printer && m_pDocument) printer->setDocName(m_pDocument->GetTitle());
     QString reason;
     bool printed = false;
     if (printer && printer->paintEngine()->type() == QPaintEngine::Pdf &&
@@ -147,7 +147,8 @@ bool CView::PrintPages(CPrintInfo& info) {
     if (!printed) {
         QString text = QStringLiteral("The document could not be printed.");
         if (!reason.isEmpty())
-            text += QStringLiteral("\n\"%1\": %2").arg(printer->outputFileName(), reason);
+            text += QStringLiteral("\n\"%1\": %2")
+                        .arg(DisplayFileName(printer->outputFileName()), reason);
         AfxMessageBox(text, QMessageBox::Warning);
     }
     return printed;
@@ -156,6 +157,9 @@ bool CView::PrintPages(CPrintInfo& info) {
 bool CView::PrepareJob(CPrintInfo& info) {
     info.m_pPrinter = AfxGetPrinter();
     if (!info.m_pPrinter) return false;
+    // Named before the print dialog, which proposes the title as the name of
+    // a file to print to.
+    if (m_pDocument) info.m_pPrinter->setDocName(m_pDocument->GetTitle());
     return OnPreparePrinting(&info);
 }
 

@@ -198,3 +198,64 @@ def set_text(node, text):
     """Sets an edit box's text as an assistive tool does (Qt then reports
     a changed text, but no typing)."""
     node.queryEditableText().setTextContents(text)
+
+
+def x_property(window, name):
+    """An X property of a window as xprop writes its value (the text after
+    " = "), or None where the window does not carry it."""
+    out = subprocess.run(["xprop", "-id", str(window), name], capture_output=True,
+                         text=True).stdout
+    return out.split(" = ", 1)[1].strip() if " = " in out else None
+
+
+def x_window(pid, title):
+    """The X window of process `pid` whose title (_NET_WM_NAME) is `title`,
+    or None while it has none."""
+    found = subprocess.run(["xdotool", "search", "--all", "--pid", str(pid)],
+                           capture_output=True, text=True).stdout.split()
+    for window in found:
+        if x_property(window, "_NET_WM_NAME") == '"%s"' % title:
+            return window
+    return None
+
+
+def wm_class(window):
+    """The window's WM_CLASS as (instance, class)."""
+    value = x_property(window, "WM_CLASS") or ""
+    parts = [part.strip().strip('"') for part in value.split(",")]
+    return tuple(parts) if len(parts) == 2 else None
+
+
+def motif_hints(window):
+    """The window's _MOTIF_WM_HINTS as (flags, functions, decorations), or
+    None; bits 0x8/0x10 of functions and 0x20/0x40 of decorations ask for
+    minimise and maximise."""
+    value = x_property(window, "_MOTIF_WM_HINTS")
+    if not value:
+        return None
+    numbers = [int(part, 0) for part in value.split(",")]
+    return tuple(numbers[:3])
+
+
+def desktop_entry(path, key):
+    """The value of `key` in the [Desktop Entry] group of a desktop file."""
+    group = None
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            line = line.strip()
+            if line.startswith("["):
+                group = line
+            elif group == "[Desktop Entry]" and line.startswith(key + "="):
+                return line[len(key) + 1:]
+    return None
+
+
+def check_window_class(pid, title, entry):
+    """The window joins its desktop entry: its class is the entry's
+    StartupWMClass."""
+    window = wait_for("the X window " + title, lambda: x_window(pid, title))
+    wanted = desktop_entry(entry, "StartupWMClass")
+    got = wm_class(window)
+    if not wanted or not got or got[1] != wanted:
+        raise Failed("WM_CLASS %r, the desktop entry's StartupWMClass %r" % (got, wanted))
+    return window

@@ -4,10 +4,14 @@ result labels, reads and closes an error box, and leaves with "Выход".
 
     PYTHONPATH=tests/smoke /usr/bin/python3 smoke_test.py PROGRAM
 """
+import os
 import sys
 
-from xsession import (Failed, application, exit_status, find, press, program, run, set_text,
-                      top_level, wait_for, START_SECONDS)
+from xsession import (Failed, application, check_window_class, exit_status, find, press, program,
+                      run, set_text, top_level, wait_for, x_property, START_SECONDS)
+
+ENTRY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data",
+                     "org.example.vibrosel.desktop")
 
 DEFAULT_RESULTS = {
     "Pa": "61,25 H", "P1 = P2": "55,5556 H", "P3 = P4": "69,4445 H",
@@ -26,6 +30,10 @@ def checks(executable):
         app = wait_for("the program on the bus", lambda: application(process.pid), START_SECONDS)
         frame = wait_for("the window on the accessibility bus",
                          lambda: top_level(app, "frame", name="Vibroizolation"), START_SECONDS)
+        # A dock joins the window to its menu entry, and shows its own icon.
+        window = check_window_class(process.pid, "Vibroizolation", ENTRY)
+        if not x_property(window, "_NET_WM_ICON"):
+            raise Failed("the window has no icon of its own")
 
         def edit(caption):
             return wait_for("edit box " + caption, lambda: find(frame, "text", caption))

@@ -26,7 +26,7 @@ constexpr DialogControl kControls[] = {
     {K::Edit, 31, nullptr, 50, 55, 40, 14, CS_TABSTOP, "count"},
 };
 
-constexpr DialogTemplate kTemplate = {7, "Test", 150, 80, 8, "MS Sans Serif", kControls};
+constexpr DialogTemplate kTemplate = {7, "Test", 150, 80, 8, "MS Sans Serif", kControls, WS_NONE};
 
 class TestDialog : public CDialog {
   public:

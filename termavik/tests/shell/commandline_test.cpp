@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -114,6 +116,60 @@ TEST(CommandLine, PrintThatCannotBeWrittenEndsWithStatusOne) {
         EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
             << seen.text.toStdString();
     }
+}
+
+// With the system's printers (the tests see none), the input dialog comes
+// first in every form of the print switches; the printer is looked up when
+// the page is printed, and a missing one ends the run after its message.
+TEST(CommandLine, PrintSwitchesShowTheInputDialogBeforeLookingForThePrinter) {
+    const struct {
+        QStringList args;  // after the file name
+        const char* message;
+    } cases[] = {
+        {{"/p"}, "No default printer is set up."},
+        {{"/pt", "NoSuchPrinter"}, "The printer \"NoSuchPrinter\" was not found."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        TestApp app;
+        app.SetPrinterFactory({});
+        const QString file = EmptyFile(app, "unit");
+        QStringList args = c.args;
+        args.insert(1, file);
+        QStringList seen;  // the modal windows in the order they came
+        MessageSeen box;
+        WhenModal([&](QWidget* dialog) {
+            seen.append(dialog->windowTitle());
+            if (qobject_cast<QMessageBox*>(dialog)) {
+                dialog->close();
+                return;
+            }
+            PressButton(dialog, QStringLiteral("Расчет"));
+            CloseNextMessage(&box);
+        });
+        EXPECT_FALSE(app.Start(args));
+        EXPECT_EQ(seen, QStringList{QStringLiteral("Исходные данные")});
+        EXPECT_EQ(box.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(app.ExitCode(), 1);
+    }
+}
+
+// The box that ends a start-up stands in the middle of the screen, not over
+// the frame that was built but never shown.
+TEST(CommandLine, StartUpBoxIsCentredOnTheScreen) {
+    TestApp app;
+    QRect box;
+    WhenModal([&box](QWidget* dialog) {
+        PressButton(dialog, QStringLiteral("Расчет"));
+        WhenModal([&box](QWidget* message) {
+            box = message->frameGeometry();
+            message->close();
+        });
+    });
+    EXPECT_FALSE(app.Start({app.dir.filePath("missing")}));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((box.center() - screen.center()).manhattanLength(), 4)
+        << box.center().x() << "," << box.center().y();
 }
 
 TEST(CommandLine, PrintAfterCancelGivesAnEmptyPage) {

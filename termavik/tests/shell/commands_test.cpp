@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -121,6 +122,39 @@ TEST_F(Commands, PaneKeysAreBoundAndHarmless) {
     QTest::keyClick(view, Qt::Key_F6);
     QTest::keyClick(view, Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(View(app), view);
+}
+
+// A disabled item of the Edit menu can be highlighted, and its prompt shows
+// in the status bar as long as it is.
+TEST_F(Commands, HighlightedDisabledMenuItemsShowTheirPrompts) {
+    frame->show();
+    QMenu* edit = nullptr;
+    for (QAction* top : frame->menuBar()->actions()) {
+        if (top->text() == QStringLiteral("&Edit")) edit = top->menu();
+    }
+    ASSERT_NE(edit, nullptr);
+    frame->menuBar()->setActiveAction(edit->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+    const struct {
+        int id;
+        const char* prompt;
+    } cases[] = {
+        {ids::kEditUndo, "Undo the last action"},
+        {ids::kEditCut, "Cut the selection and put it on the Clipboard"},
+        {ids::kEditCopy, "Copy the selection and put it on the Clipboard"},
+        {ids::kEditPaste, "Insert Clipboard contents"},
+    };
+    for (const auto& c : cases) {
+        QAction* action = frame->Action(c.id);
+        SCOPED_TRACE(c.prompt);
+        ASSERT_FALSE(action->isEnabled());
+        QTest::mouseMove(edit, edit->actionGeometry(action).center());
+        EXPECT_EQ(edit->activeAction(), action);
+        EXPECT_EQ(frame->StatusBar()->PaneText(0), QString::fromUtf8(c.prompt));
+    }
+    edit->close();
+    frame->menuBar()->setActiveAction(nullptr);
+    frame->hide();
 }
 
 TEST_F(Commands, ToolbarButtonSendsTheMenuCommand) {
@@ -283,14 +317,20 @@ TEST_F(Commands, FailedOpenIsReportedAndChangesNothing) {
 TEST_F(Commands, AboutBoxShowsTheVersion) {
     QStringList texts;
     QString title;
+    Qt::WindowFlags flags;
     WhenModal([&](QWidget* box) {
         title = box->windowTitle();
+        flags = box->windowFlags();
         for (QLabel* label : box->findChildren<QLabel*>())
             if (!label->text().isEmpty()) texts.append(label->text());
         PressButton(box, QStringLiteral("OK"));
     });
     Run(ids::kAppAbout);
     EXPECT_EQ(title, QStringLiteral("About termavik"));
+    // A modal frame with a caption and a system menu: the window manager is
+    // asked for no minimise or maximise button.
+    EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
     EXPECT_TRUE(texts.contains(QStringLiteral("termavik Version 1.0")));
 }
 

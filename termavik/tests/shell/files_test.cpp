@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
@@ -188,6 +189,58 @@ TEST_F(Files, SaveRefusesAFileWhoseBitsForbidWriting) {
     EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled - termavik"));
 }
 
+// Something that is not a plain file takes the document's name while the
+// file is being written (here between opening and completing it): it stays
+// where it is, the save reports it, and no temporary file is left behind.
+// Both when the name was free and when it held a file at the start.
+TEST(DocumentFile, WhatTookTheNameDuringTheWriteIsNeverReplaced) {
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "over a file" : "under a new name");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("unit"));
+        if (existed) WriteFile(path, "old");
+        {
+            DocumentFileWriter file(path);
+            ASSERT_TRUE(file.Open()) << file.ErrorString().toStdString();
+            file.Device()->write("new");
+            const QString fifo = MakeSpecial(dir.filePath(QStringLiteral("fifo")), false);
+            ASSERT_EQ(::rename(NativeFileName(fifo).constData(), NativeFileName(path).constData()),
+                      0);
+            EXPECT_FALSE(file.Commit());
+            EXPECT_TRUE(file.ErrorString().contains(QStringLiteral("not a plain file")))
+                << file.ErrorString().toStdString();
+        }
+        EXPECT_TRUE(S_ISFIFO(StatOf(path).st_mode));
+        EXPECT_EQ(
+            QDir(dir.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"unit"});
+    }
+}
+
+// Names as long as the system allows: a last component of 255 bytes, and a
+// whole path of 4,095 bytes. The temporary file beside them must fit too.
+TEST_F(Files, SaveAsTakesTheLongestNamesTheSystemAllows) {
+    const QString longest = QString(255, u'n');
+    // Folders of 200 bytes down to a path of 4,095 bytes with a short leaf.
+    QString deep = app.dir.path();
+    while (deep.size() + 1 + 200 + 1 + 10 < 4095) {
+        deep += u'/' + QString(200, u'd');
+        ASSERT_EQ(::mkdir(NativeFileName(deep).constData(), 0755), 0);
+    }
+    const QString deepest = deep + u'/' + QString(4095 - deep.size() - 1, u'f');
+    ASSERT_EQ(deepest.size(), 4095);
+    for (const QString& path : {app.dir.filePath(longest), deepest}) {
+        SCOPED_TRACE(path.size());
+        const MessageSeen seen = Run(ids::kFileSaveAs, path);
+        EXPECT_FALSE(seen.shown) << seen.text.toStdString();
+        EXPECT_EQ(StatOf(path).st_size, 0);
+        EXPECT_EQ(frame->windowTitle(), QFileInfo(path).fileName() + QStringLiteral(" - termavik"));
+    }
+    EXPECT_EQ(QDir(deep).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(),
+              1);
+}
+
 // A folder that takes no new names, root included: immutable for root (where
 // the file system allows it), without write permission for anyone else.
 class LockedFolder {
@@ -320,8 +373,8 @@ TEST(CommandLineFile, NameThatIsNotUtf8IsOpenedAndSavedUnderItsBytes) {
     ASSERT_EQ(::write(fd, "old", 3), 3);
     ::close(fd);
     ASSERT_TRUE(StartAnswering(app, args, true));
-    EXPECT_TRUE(Frame(app)->windowTitle().startsWith(QStringLiteral("unit-")));
-    EXPECT_TRUE(Frame(app)->windowTitle().endsWith(QStringLiteral(".tmv - termavik")));
+    // The title shows each stray byte as a replacement character.
+    EXPECT_EQ(Frame(app)->windowTitle(), QStringLiteral("unit-\uFFFD\uFFFD-\uFFFD.tmv - termavik"));
     Frame(app)->Action(ids::kFileSave)->trigger();
     Settle();
     struct stat st {};

@@ -13,11 +13,13 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <cstdlib>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +58,15 @@ class Printing : public ::testing::Test {
     CMainFrame* frame = nullptr;
 };
 
+// The tests run cut off from the host's print system (CTest gives every test
+// a print server address that nothing serves): no printer is seen, so no
+// print dialog can switch to one, and no job can reach one.
+TEST_F(Printing, TestsSeeNoPrinterOfTheHost) {
+    EXPECT_TRUE(QPrinterInfo::availablePrinterNames().isEmpty())
+        << QPrinterInfo::availablePrinterNames().join(u' ').toStdString();
+    EXPECT_TRUE(QPrinterInfo::defaultPrinter().isNull());
+}
+
 TEST_F(Printing, PrintDialogThenTheNineLinesInOrder) {
     Start(true);
     bool dialogShown = false;
@@ -66,6 +77,56 @@ TEST_F(Printing, PrintDialogThenTheNineLinesInOrder) {
     frame->Action(ids::kFilePrint)->trigger();
     EXPECT_TRUE(dialogShown);
     EXPECT_EQ(PdfLines(app.pdfPath), QtLines(kSealedLines));
+}
+
+// The job and the PDF file carry the document's title.
+TEST_F(Printing, PdfTitleIsTheDocumentsTitle) {
+    Start(true);
+    View(app)->OnFilePrintDirect();
+    EXPECT_EQ(PdfInfo(app.pdfPath, QStringLiteral("Title")), QStringLiteral("Untitled"));
+    const QString unit = app.dir.filePath(QStringLiteral("unit.tmv"));
+    WriteFile(unit);
+    app.fileAnswers = {unit};
+    frame->Action(ids::kFileOpen)->trigger();
+    View(app)->OnFilePrintDirect();
+    EXPECT_EQ(PdfInfo(app.pdfPath, QStringLiteral("Title")), QStringLiteral("unit.tmv"));
+}
+
+// A print to a file follows the rules of Save As: a FIFO is refused at once
+// (never opened, so nothing waits for a reader), by the direct print and by
+// the print dialog's "print to file" alike, and stays a FIFO.
+TEST_F(Printing, PrintToAFifoIsRefusedWithoutWaiting) {
+    const QString fifo = app.dir.filePath(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    const MessageSeen direct = PrintDirectTo(fifo);
+    MessageSeen dialog;
+    WhenModal([&](QWidget* w) {
+        ASSERT_NE(qobject_cast<QPrintDialog*>(w), nullptr);
+        static_cast<QDialog*>(w)->accept();
+        CloseNextMessage(&dialog);
+    });
+    frame->Action(ids::kFilePrint)->trigger();
+    for (const MessageSeen& seen : {direct, dialog}) {
+        EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+            << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(QStringLiteral("not a plain file")))
+            << seen.text.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+}
+
+// A PDF file whose bits forbid writing it is refused, for root as well (the
+// system would let root write it), and keeps its contents.
+TEST_F(Printing, PrintRefusesAFileWhoseBitsForbidWriting) {
+    const QString pdf = app.dir.filePath(QStringLiteral("read-only.pdf"));
+    WriteFile(pdf, "keep me", 0444);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(pdf).constData(), 65534, 65534), 0);
+    }
+    const MessageSeen seen = PrintDirectTo(pdf);
+    EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
+        << seen.text.toStdString();
+    EXPECT_EQ(ReadFile(pdf), QByteArray("keep me"));
 }
 
 TEST_F(Printing, CancelledPrintDialogPrintsNothing) {
@@ -103,16 +164,18 @@ TEST_F(Printing, PrintToAFileThatCannotBeWrittenIsReported) {
 }
 
 // A real file system that fills up in the middle of the file: a small image,
-// filled but for 4 KiB (about half the page), mounted in a private mount
-// namespace that only a second run of this test sees (which prints there);
-// the mount goes with the namespace. Needs root and loop devices, and skips
-// without them.
+// holding an earlier PDF, filled but for 4 KiB (about half the page), mounted
+// in a private mount namespace that only a second run of this test sees
+// (which prints there); the mount goes with the namespace. The failure is
+// reported and the earlier PDF keeps its contents. Needs root and loop
+// devices, and skips without them.
 TEST_F(Printing, PrintToAFullFileSystemIsReported) {
     if (const char* full = std::getenv("TERMAVIK_FULL_FOLDER")) {
-        const MessageSeen seen =
-            PrintDirectTo(QString::fromLocal8Bit(full) + QStringLiteral("/out.pdf"));
+        const QString pdf = QString::fromLocal8Bit(full) + QStringLiteral("/out.pdf");
+        const MessageSeen seen = PrintDirectTo(pdf);
         EXPECT_TRUE(seen.text.contains(QStringLiteral("could not be printed")))
             << seen.text.toStdString();
+        EXPECT_EQ(ReadFile(pdf), QByteArray("an earlier print"));
         return;
     }
     if (::geteuid() != 0 || !QFileInfo::exists(QStringLiteral("/dev/loop-control")))
@@ -129,6 +192,7 @@ TEST_F(Printing, PrintToAFullFileSystemIsReported) {
     if (!mkfs.waitForFinished(10000) || mkfs.exitCode() != 0) GTEST_SKIP() << "no mkfs.ext2";
     const QString script = QStringLiteral(
         "mount -o loop \"$1\" \"$2\" || exit 77\n"
+        "printf 'an earlier print' > \"$2/out.pdf\"\n"
         "dd if=/dev/zero of=\"$2/room\" bs=4k count=1 2>/dev/null\n"
         "dd if=/dev/zero of=\"$2/filler\" bs=4k 2>/dev/null\n"
         "rm \"$2/room\"\n"

@@ -26,8 +26,20 @@ QByteArray ReadFile(const QString& path) {
 QString PdfText(const QString& pdf, const QStringList& options) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(10000)) return {};
+    // However long a busy machine takes: the test's own time limit is the bound.
+    if (!p.waitForFinished(-1)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& pdf, const QString& field) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    if (!p.waitForFinished(-1)) return {};
+    const QString prefix = field + u':';
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    }
+    return {};
 }
 
 QStringList PdfLines(const QString& pdf) {

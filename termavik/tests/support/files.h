@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 // Creates or replaces the file at `path` with `content` and this mode.
@@ -16,6 +16,9 @@ QByteArray ReadFile(const QString& path);
 // What pdftotext makes of a PDF file with these options; empty when it
 // cannot be run.
 QString PdfText(const QString& pdf, const QStringList& options);
+// A field of a PDF file's document information ("Title", "Creator"), as
+// pdfinfo shows it; empty when it cannot be read.
+QString PdfInfo(const QString& pdf, const QString& field);
 // The lines of a PDF file's text in their layout, trimmed, blank lines left out.
 QStringList PdfLines(const QString& pdf);
 

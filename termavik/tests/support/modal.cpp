@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 int RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script) {
     QTimer::singleShot(0, [&] {
@@ -47,22 +49,39 @@ void SetText(QDialog& w, int id, const char* utf8) {
     Edit(w, id)->setText(QString::fromUtf8(utf8));
 }
 
+// The wait is counted in polls, not in time: a modal window comes up inside
+// the call that opens it, and the first poll inside its loop finds it however
+// long a busy machine took to build it. Only polls that find none count, so
+// the bound is reached only where nothing is coming.
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs, bool required) {
+    constexpr int kPollMs = 10;
     auto* timer = new QTimer(qApp);
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, act, timeoutMs, required] {
+    timer->setObjectName(QStringLiteral("WhenModal"));
+    timer->setProperty("required", required);
+    auto polls = std::make_shared<int>(std::max(1, timeoutMs / kPollMs));
+    QObject::connect(timer, &QTimer::timeout, [timer, polls, act, required] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal && clock->elapsed() < timeoutMs) return;
+        if (!modal && --*polls > 0) return;
         timer->stop();
         timer->deleteLater();
-        delete clock;
         if (modal)
             act(modal);
         else if (required)
             ADD_FAILURE() << "no modal window appeared";
     });
-    timer->start(10);
+    timer->start(kPollMs);
+}
+
+int AbandonModalWaits() {
+    int required = 0;
+    for (auto* timer :
+         qApp->findChildren<QTimer*>(QStringLiteral("WhenModal"), Qt::FindDirectChildrenOnly)) {
+        if (!timer->isActive()) continue;
+        timer->stop();
+        timer->deleteLater();
+        required += timer->property("required").toBool();
+    }
+    return required;
 }
 
 void CloseNextMessage(MessageSeen* seen, int timeoutMs, bool required) {

@@ -23,9 +23,15 @@ std::string PressAndAnswer(QDialog& w, Qt::Key key);
 QLineEdit* Edit(QDialog& w, int id);
 void SetText(QDialog& w, int id, const char* utf8);
 
-// Runs `act` on the next modal window that appears within `timeoutMs`; when
-// none appears, the test fails if one was `required` (it never hangs).
+// Runs `act` on the next modal window that appears within `timeoutMs` of
+// waiting for one (counted in polls of the event loop, so a busy machine that
+// runs fewer of them waits longer); when none appears, the test fails if one
+// was `required` (it never hangs).
 void WhenModal(std::function<void(QWidget*)> act, int timeoutMs = 5000, bool required = true);
+
+// Ends every wait for a modal window still pending, so that it cannot act on
+// a window of the next test; returns how many of them were required.
+int AbandonModalWaits();
 
 // What a message box showed.
 struct MessageSeen {
