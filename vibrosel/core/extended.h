@@ -18,8 +18,10 @@ namespace vibrosel {
 // to nearest, ties to even, as the x87 processor does at its default
 // precision and rounding. There are no subnormal numbers, no infinities and
 // no exception flags: the computation's operands are scaled 64-bit integers
-// and a few products and quotients of them, between about 2^-300 and 2^300,
-// far inside the normal range of 2^-16382 to 2^16384. A result outside the
+// and a few products and quotients of them, which stay between 2^-80 and
+// 2^260 even for the extreme inputs (the largest is the square of
+// 1 - 2v + v^2 at scale 10^8, the smallest 9.8 divided by about 2^73), far
+// inside the normal range of 2^-16382 to 2^16384. A result outside the
 // normal range breaks that assumption and is asserted. A division by zero and
 // the root of a negative number give the NaN (the processor would give an
 // infinity or its own NaN); the computation tests for them itself and reports

@@ -6,8 +6,8 @@
 // x87 format, the reference that the software type must match.
 
 #include <cstdint>
-#include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -99,7 +99,7 @@ struct Formulas {
     }
 
     // The steps in the order of reads and results that the window sees.
-    static const Step<Number> (&All())[16] {
+    static std::span<const Step<Number>> All() {
         static const Number g = Constant(kG), k = Constant(kK), p = Constant(kP),
                             d = Constant(kD), h = Constant(kH);
         static const Step<Number> steps[] = {

@@ -4,6 +4,8 @@
 // over all nine results or stops at one step with one of the known messages,
 // that reads and results keep their documented order up to that step, and
 // that every result written as the window writes it has the documented form.
+// On x86-64 the same steps on the processor's x87 format must give the same
+// events, results and failure.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +16,10 @@
 
 #include "core/isolation.h"
 #include "fuzz/written_form.h"
+#if defined(__x86_64__)
+#include "core/isolation_steps.h"
+#include "tests/support/native_extended.h"
+#endif
 
 namespace {
 
@@ -105,5 +111,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& n = run.results[static_cast<std::size_t>(Result::n)];
     const auto& e = run.results[static_cast<std::size_t>(Result::E)];
     if (e && e->scaled != (Fixed4::kScale - n->scaled) * 100) __builtin_trap();
+
+#if defined(__x86_64__)
+    Recorder native(texts);
+    std::optional<Failure> nativeFailure =
+        steps::ComputeWith<vibrosel_test::Native>(native, native, separator);
+    if (nativeFailure != failure || native.events != run.events || native.results != run.results)
+        __builtin_trap();
+#endif
     return 0;
 }
