@@ -45,13 +45,12 @@ cmake --build "$build"
 # - a child started with posix_spawn (clone with CLONE_VFORK) cannot report
 #   back that its program was not found, so a missing print command shows
 #   only when it ends (relcalc's two missing-lp cases);
-# - QProcess starts children with clone(CLONE_PIDFD), which qemu refuses
-#   with EINVAL, so termavik's printing tests cannot run pdftotext on the
-#   PDF they print (the four cases that read it back);
-# - at the emulator's speed termavik's start-up with a FIFO can outlast the
-#   test's wait for its message box (it passes when run on its own).
+# - QProcess starts children with clone(CLONE_VM | CLONE_VFORK | CLONE_PIDFD),
+#   which qemu refuses with EINVAL, so termavik's printing tests cannot run
+#   pdftotext or pdfinfo on the PDF they print (the five cases that read it
+#   back; a new one fails here until it is named below).
 excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand)$'
-export GTEST_FILTER='-CommandLine.PrintSwitchPrintsThePageAndEnds:CommandLine.PrintToSwitchUsesTheNamedPrinter:Printing.PrintDialogThenTheNineLinesInOrder:Printing.PageUsesScreenPixelsFromTheTopLeft:CommandLineFile.FifoIsRefusedWithoutWaitingAndEndsTheStartUp'
+export GTEST_FILTER='-CommandLine.PrintSwitchPrintsThePageAndEnds:CommandLine.PrintToSwitchUsesTheNamedPrinter:Printing.PrintDialogThenTheNineLinesInOrder:Printing.PageUsesScreenPixelsFromTheTopLeft:Printing.PdfTitleIsTheDocumentsTitle'
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 
 if $package; then
