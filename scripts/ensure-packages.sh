@@ -16,10 +16,23 @@ for list in "$@"; do
   done < "$here/packages/$list.txt"
 done
 
+# A name without an architecture means the machine's own (or an
+# architecture-independent) package; where copies of another architecture are
+# installed beside it (a cross build's libraries), dpkg-query lists each, so
+# only the native or "all" one counts.
+native=$(dpkg --print-architecture)
+installed() {
+  if [[ "$1" == *:* ]]; then
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
+  else
+    dpkg-query -W -f='${Status} ${Architecture}\n' "$1" 2>/dev/null |
+      grep -qxE "install ok installed ($native|all)"
+  fi
+}
+
 missing=()
 for pkg in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+  installed "$pkg" || missing+=("$pkg")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -71,7 +71,7 @@ constexpr Cp866Text kHelp =
 
 constexpr Cp866Text kTitle = "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***";
 
-static_assert(std::ranges::count(kHelp.view(), '\n') == kHelpLineCount);
+static_assert(std::count(kHelp.view().begin(), kHelp.view().end(), '\n') == kHelpLineCount);
 
 constexpr std::array<std::string_view, kHelpLineCount> kHelpLines = [] {
     std::array<std::string_view, kHelpLineCount> lines;

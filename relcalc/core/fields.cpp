@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 
@@ -19,10 +20,44 @@ std::string RightAligned(std::string text, int w) {
     return text;
 }
 
+// printf's text of a finite double in scientific ('e') or fixed ('f') form
+// with `precision` digits after the point: exact, and rounded ties to even on
+// the exact binary value, as std::to_chars with a precision is defined to be.
+// (The C++ library of the WebAssembly build lacks to_chars for double.) The
+// locale's decimal point, whatever bytes it is, is put back as ".".
+std::string Printed(double value, char form, int precision) {
+    char small[64];
+    const auto print = [&](char* out, std::size_t size) {
+        return form == 'e' ? std::snprintf(out, size, "%.*e", precision, value)
+                           : std::snprintf(out, size, "%.*f", precision, value);
+    };
+    const int length = print(small, sizeof small);
+    std::string text;
+    if (length < static_cast<int>(sizeof small)) {
+        text.assign(small, static_cast<std::size_t>(length));
+    } else {
+        text.resize(static_cast<std::size_t>(length) + 1);
+        print(text.data(), text.size());
+        text.pop_back();
+    }
+    // The point follows the first digit; a text without digits (never the
+    // case here) keeps its bytes.
+    const auto isPart = [](char c) {
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e';
+    };
+    const auto point = std::find_if_not(text.cbegin(), text.cend(), isPart);
+    if (point == text.cbegin() || point == text.cend() || point[-1] < '0' || point[-1] > '9')
+        return text;
+    std::string normal(text.cbegin(), point);
+    normal += '.';
+    normal.append(std::find_if(point, text.cend(), isPart), text.cend());
+    return normal;
+}
+
 // True when a (finite, positive) value lies exactly halfway between two
 // multiples of 10^q, that is when 2 * value / 10^q is an odd integer. Only then
 // does rounding half away from zero differ from the round-half-to-even of
-// to_chars. With value = m * 2^e, m odd, the test is exact integer arithmetic.
+// printf. With value = m * 2^e, m odd, the test is exact integer arithmetic.
 bool IsHalfway(double value, int q) {
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent);
@@ -41,7 +76,7 @@ bool IsHalfway(double value, int q) {
     return true;
 }
 
-// to_chars rounds a tie to even; half away from zero wants the upper
+// printf rounds a tie to even; half away from zero wants the upper
 // neighbour. The next double above a tie lies above it and still below the
 // next rounding boundary (or on it), so formatting that gives the right digits.
 double AboveTie(double value, int q) {
@@ -57,12 +92,10 @@ struct Scientific {
 
 // |value| > 0 rounded to `significant` digits, ties to even.
 Scientific ToScientificEven(double value, int significant) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significant - 1);
-    // buffer holds d[.ddd]e±XX
+    const std::string printed = Printed(value, 'e', significant - 1);
+    // printed holds d[.ddd]e±XX
     Scientific s{};
-    const char* p = buffer;
+    const char* p = printed.c_str();
     s.digits[s.count++] = *p++;
     if (*p == '.') {
         ++p;
@@ -73,7 +106,7 @@ Scientific ToScientificEven(double value, int significant) {
     const bool negative = *p == '-';
     ++p;
     int exponent = 0;
-    std::from_chars(p, result.ptr, exponent);
+    std::from_chars(p, printed.c_str() + printed.size(), exponent);
     s.exponent = negative ? -exponent : exponent;
     return s;
 }
@@ -108,11 +141,7 @@ std::string FormatFixed(double x, int w, int d) {
     // significant digits; above it, or when it does not, the digits come from
     // a rounding to 11 significant digits and the rest are zeros.
     if (value < 1e11) {
-        std::string fixed(static_cast<std::size_t>(d) + 16, '\0');
-        const auto result =
-            std::to_chars(fixed.data(), fixed.data() + fixed.size(),
-                          value == 0 ? 0.0 : AboveTie(value, -d), std::chars_format::fixed, d);
-        fixed.resize(static_cast<std::size_t>(result.ptr - fixed.data()));
+        const std::string fixed = Printed(value == 0 ? 0.0 : AboveTie(value, -d), 'f', d);
         const std::size_t firstSignificant = fixed.find_first_not_of("0.");
         const std::size_t significant =
             firstSignificant == std::string::npos

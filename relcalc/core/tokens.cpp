@@ -1,11 +1,11 @@
 #include "core/tokens.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <limits>
 #include <string>
-#include <system_error>
 
 namespace relcalc {
 namespace {
@@ -95,18 +95,15 @@ Decimal Normalise(std::string_view integer, std::string_view fraction, std::stri
 std::optional<double> NearestDouble(const Decimal& decimal) {
     if (decimal.digits.empty() || decimal.power < kMinPower) return 0.0;
     if (decimal.power > kMaxPower) return std::nullopt;
-    // A short text now, with the exact power: from_chars rounds it correctly
-    // and locale-free.
-    std::string text = "0.";
-    text += decimal.digits;
+    // A short text now, the digits as a whole number with the exact power:
+    // strtod rounds it correctly, and with no decimal point in it the locale
+    // plays no part. (The C++ library of the WebAssembly build lacks
+    // from_chars for double.) A value below the smallest double reads as 0.
+    std::string text = decimal.digits;
     text += 'e';
-    text += std::to_string(decimal.power);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        if (decimal.power > 0) return std::nullopt;
-        return 0.0;
-    }
+    text += std::to_string(decimal.power - static_cast<long long>(decimal.digits.size()));
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isinf(value)) return std::nullopt;
     return value;
 }
 

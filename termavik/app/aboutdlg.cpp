@@ -1,17 +1,3 @@
 #include "app/aboutdlg.h"
 
-namespace {
-constexpr DialogControl kControls[] = {
-    {ControlKind::Icon, kNoControlId, ":/termavik/termavik-32.png", 11, 17, 20, 20, CS_NONE},
-    {ControlKind::Label, kNoControlId, "termavik Version 1.0", 40, 10, 119, 8, CS_GROUP},
-    {ControlKind::DefPushButton, 1, "OK", 178, 7, 50, 14, CS_TABSTOP | CS_GROUP},
-};
-constexpr DialogTemplate kTemplate{CAboutDlg::IDD,  "About termavik", 235,    55, 8,
-                                   "MS Sans Serif", kControls,        WS_NONE};
-}  // namespace
-
-const DialogTemplate& AboutTemplate() {
-    return kTemplate;
-}
-
-CAboutDlg::CAboutDlg() : CDialog(kTemplate) {}
+CAboutDlg::CAboutDlg() : CDialog(AboutTemplate()) {}

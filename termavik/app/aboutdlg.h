@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/abouttemplate.h"
 #include "app/resource.h"
 #include "framework/dialog.h"
 
@@ -9,5 +10,3 @@ class CAboutDlg : public CDialog {
     enum { IDD = IDD_ABOUTBOX };
     CAboutDlg();
 };
-
-const DialogTemplate& AboutTemplate();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/resource.h"
+#include "app/sourcedatatemplate.h"
 #include "core/sourcedata.h"
 #include "framework/dialog.h"
 
@@ -19,6 +20,3 @@ class CSourceDataDlg : public CDialog, public termavik::SourceData {
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
 };
-
-// Template 130, in template order.
-const DialogTemplate& SourceDataTemplate();

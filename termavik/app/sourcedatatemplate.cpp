@@ -1,4 +1,4 @@
-#include "app/sourcedatadlg.h"
+#include "app/sourcedatatemplate.h"
 
 #include "app/resource.h"
 
@@ -63,7 +63,7 @@ constexpr DialogControl kControls[] = {
 };
 
 constexpr DialogTemplate kTemplate = {
-    CSourceDataDlg::IDD,
+    IDD_SOURCEDATA,
     "Исходные данные",
     333,
     235,

@@ -1,16 +1,20 @@
 #include "core/resultlines.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace termavik {
 namespace {
 
-// Sign, every integer digit of the largest double, point, six decimals.
-constexpr std::size_t kMaxFixed6 = 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6;
-
+// "%.6f" of the C library, which is exact and rounds ties to even on the
+// exact binary value, as std::to_chars with a precision is defined to be (the
+// C++ library of the WebAssembly build lacks to_chars for double). The
+// application object sets the C library's locale from the environment, so
+// the locale's decimal point, whatever bytes it is, is put back as ".";
+// "inf" and "nan" have none.
 void AppendFixed6(std::string& out, double value) {
     // A not-a-number's sign depends on the processor (x86-64 makes 0/0
     // negative, aarch64 positive) and means nothing: one text everywhere.
@@ -18,11 +22,21 @@ void AppendFixed6(std::string& out, double value) {
         out.append("nan");
         return;
     }
-    char buf[kMaxFixed6 + 8];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 6);
-    if (ec == std::errc{}) {
-        out.append(buf, end);
+    const int length = std::snprintf(nullptr, 0, "%.6f", value);
+    if (length <= 0) return;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(text.data(), text.size(), "%.6f", value);
+    text.pop_back();
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isPart = [&](char c) { return isDigit(c) || c == '-'; };
+    const auto point = std::find_if_not(text.cbegin(), text.cend(), isPart);
+    if (point == text.cbegin() || point == text.cend() || !isDigit(point[-1])) {
+        out += text;
+        return;
     }
+    out.append(text.cbegin(), point);
+    out += '.';
+    out.append(std::find_if(point, text.cend(), isDigit), text.cend());
 }
 
 struct LineFormat {

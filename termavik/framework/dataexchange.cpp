@@ -37,16 +37,6 @@ std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
 
 }  // namespace
 
-std::string NumberMessage() {
-    return "Enter a number.";
-}
-std::string IntegerMessage() {
-    return "Enter an integer.";
-}
-std::string RangeMessage(const std::string& low, const std::string& high) {
-    return "Enter a value between " + low + " and " + high + ".";
-}
-
 // A dialog's exchange run lives with the exchange, so that the dialog class
 // needs no more of it than its name.
 bool CDialog::UpdateData(bool saveAndValidate) {

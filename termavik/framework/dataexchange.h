@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/textrules.h"
+
 class CDialog;
 
 // One run of data exchange between a dialog's controls and its data. Loading
@@ -39,8 +41,3 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value);
 // Inclusive bounds; checked only when saving, right after the field's DDX_Text.
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max);
 void DDV_MinMaxInt(CDataExchange* pDX, std::int32_t value, std::int32_t min, std::int32_t max);
-
-// The three standard messages.
-std::string NumberMessage();
-std::string IntegerMessage();
-std::string RangeMessage(const std::string& low, const std::string& high);

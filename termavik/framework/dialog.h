@@ -9,9 +9,6 @@ class QWidget;
 class QDialog;
 class CDataExchange;
 
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
-
 // A modal dialog built from a template. The object outlives its window: the
 // window exists only during DoModal, so the object can be a member of a
 // longer-lived owner and keep its data between runs.

@@ -32,6 +32,10 @@ enum WindowStyle : unsigned {
 
 inline constexpr int kNoControlId = -1;
 
+// The buttons that accept and cancel a dialog, and its results.
+inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
+
 struct DialogControl {
     ControlKind kind;
     int id;            // kNoControlId for controls that are never addressed

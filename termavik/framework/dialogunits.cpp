@@ -7,23 +7,13 @@
 
 DialogBaseUnits BaseUnitsOf(const QFont& font) {
     const QFontMetrics fm(font);
-    // The average width over both alphabets, rounded: the average the fonts
-    // themselves report is often off for proportional faces.
-    static const QString kAlphabet =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const int total = fm.horizontalAdvance(kAlphabet);
-    return DialogBaseUnits{(total / 26 + 1) / 2, fm.height()};
-}
-
-static int Scale(int value, int base, int divisor) {
-    // Rounded to the nearest pixel, halves away from zero.
-    const long long p = static_cast<long long>(value) * base;
-    return static_cast<int>(p >= 0 ? (p + divisor / 2) / divisor : -((-p + divisor / 2) / divisor));
+    static const QString kSample = QString::fromLatin1(kAverageWidthSample);
+    return BaseUnitsFrom(fm.horizontalAdvance(kSample), fm.height());
 }
 
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-    return QRect(Scale(x, units.cx, 4), Scale(y, units.cy, 8), Scale(cx, units.cx, 4),
-                 Scale(cy, units.cy, 8));
+    const DialogPixels p = ScaleDialogRect(units, x, y, cx, cy);
+    return QRect(p.x, p.y, p.width, p.height);
 }
 
 QFont DialogFont(const char* face, int pointSize) {

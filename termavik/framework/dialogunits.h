@@ -3,14 +3,10 @@
 #include <QFont>
 #include <QRect>
 
-// The one conversion between dialog units and pixels. A horizontal dialog
-// unit is a quarter of the font's average character width, a vertical one an
-// eighth of its height.
-struct DialogBaseUnits {
-    int cx;  // average character width in pixels
-    int cy;  // character height in pixels
-};
+#include "framework/dialogscale.h"
 
+// The one conversion between dialog units and pixels, on Qt's fonts; the
+// arithmetic is in dialogscale.h.
 DialogBaseUnits BaseUnitsOf(const QFont& font);
 
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);

@@ -1,7 +1,8 @@
 #include "framework/textrules.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -65,11 +66,13 @@ double ValueOf(std::string_view intPart, std::string_view fracPart, long long ex
     if (magnitude > 310) return HUGE_VAL;
     if (magnitude < -330) return 0.0;
     if (dropped) digits.push_back('1');
-    const std::string normal = "0." + digits + "e" + std::to_string(magnitude + 1);
-    double value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value);
-    if (ec == std::errc::result_out_of_range) return magnitude > 0 ? HUGE_VAL : 0.0;
-    return value;
+    // The digits as a whole number with its power: strtod rounds it
+    // correctly, and with no decimal point in it the locale plays no part.
+    // Beyond the range it gives an infinity or zero, as the checks above do.
+    // (The C++ library of the WebAssembly build lacks from_chars for double.)
+    const long long power = magnitude + 1 - static_cast<long long>(digits.size());
+    const std::string normal = digits + "e" + std::to_string(power);
+    return std::strtod(normal.c_str(), nullptr);
 }
 
 }  // namespace
@@ -129,9 +132,36 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
+// "%.15g" of the C library, which std::to_chars with general notation and a
+// precision is defined to be (the WebAssembly build's C++ library lacks
+// to_chars for double). The application object sets the C library's locale
+// from the environment, so the locale's decimal point, whatever bytes it is,
+// is put back as ".".
 std::string FormatGeneral(double value) {
     char buf[64];
-    const auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    return ec == std::errc{} ? std::string(buf, end) : std::string();
+    const int length = std::snprintf(buf, sizeof buf, "%.15g", value);
+    if (length <= 0 || length >= static_cast<int>(sizeof buf)) return std::string();
+    const std::string_view text(buf, static_cast<std::size_t>(length));
+    const auto isPart = [](char c) { return IsDigit(c) || c == '-' || c == '+' || c == 'e'; };
+    std::size_t point = 0;
+    while (point < text.size() && isPart(text[point]))
+        ++point;
+    if (point == 0 || point == text.size() || !IsDigit(text[point - 1])) return std::string(text);
+    std::size_t rest = point;
+    while (rest < text.size() && !isPart(text[rest]))
+        ++rest;
+    std::string normal(text.substr(0, point));
+    normal += '.';
+    normal += text.substr(rest);
+    return normal;
+}
+
+std::string NumberMessage() {
+    return "Enter a number.";
+}
+std::string IntegerMessage() {
+    return "Enter an integer.";
+}
+std::string RangeMessage(const std::string& low, const std::string& high) {
+    return "Enter a value between " + low + " and " + high + ".";
 }

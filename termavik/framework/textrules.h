@@ -12,3 +12,8 @@ std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 // General notation with up to 15 significant digits (0.2, 120, 1e+20).
 std::string FormatGeneral(double value);
+
+// The three standard messages of a refused field.
+std::string NumberMessage();
+std::string IntegerMessage();
+std::string RangeMessage(const std::string& low, const std::string& high);

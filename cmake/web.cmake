@@ -1,0 +1,65 @@
+# The browser edition: the same cores compiled with emscripten into one static
+# site (scripts/web.sh configures this with emcmake and -DSUITE_WEB=ON). Each
+# program's web/ folder calls suite_add_web_page() for its page and
+# suite_add_browser_test() for its tests; web/ holds what the pages share.
+# web/README.md tells how a page plugs in.
+
+set(SUITE_WEB_SITE ${PROJECT_SOURCE_DIR}/dist/web CACHE PATH "Folder the static site is built into")
+# Debian's python3, beside which python3-selenium is installed.
+set(SUITE_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python that runs the browser tests")
+
+# C++ exceptions are caught only when compiled for it (relcalc's reads throw
+# on the interrupt key); the link keeps the catching code.
+add_compile_options(-fexceptions)
+
+add_custom_target(web_site ALL)
+
+# suite_add_web_page(NAME <program> SOURCES <c++ files...> LIBS <targets...>
+#                    FILES <page files...> [EXPORTS <C functions...>] [ASYNCIFY])
+# Builds <site>/<program>/<program>.js with its WebAssembly inside (one file,
+# so that the page also works from file://), as a module factory
+# `<program>Module(options)` that returns a promise of the module; EXPORTS are
+# the extern "C" functions the page calls (without the leading underscore),
+# reachable as module._name and through module.ccall. ASYNCIFY lets C++ code
+# wait for a JavaScript promise (EM_ASYNC_JS): call it with ccall(..., {async:
+# true}). FILES (the page's index.html, style and script, relative to the
+# calling folder) are copied beside it.
+function(suite_add_web_page)
+  cmake_parse_arguments(P "ASYNCIFY" "NAME" "SOURCES;LIBS;FILES;EXPORTS" ${ARGN})
+  set(target ${P_NAME}_web)
+  set(out ${SUITE_WEB_SITE}/${P_NAME})
+  add_executable(${target} ${P_SOURCES})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${P_NAME} SUFFIX ".js"
+                                             RUNTIME_OUTPUT_DIRECTORY ${out})
+  set(exports)
+  foreach(name ${P_EXPORTS})
+    list(APPEND exports "_${name}")
+  endforeach()
+  list(JOIN exports "," exports)
+  target_link_options(${target} PRIVATE
+    -sMODULARIZE=1 -sEXPORT_NAME=${P_NAME}Module -sSINGLE_FILE=1 -sENVIRONMENT=web
+    -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
+    -sINVOKE_RUN=0 "-sEXPORTED_FUNCTIONS=${exports}"
+    "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
+  if(P_ASYNCIFY)
+    target_link_options(${target} PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536)
+  endif()
+  foreach(file ${P_FILES})
+    configure_file(${file} ${out}/${file} COPYONLY)
+  endforeach()
+  add_dependencies(web_site ${target})
+endfunction()
+
+# suite_add_browser_test(NAME <test> SCRIPT <file.py>)
+# Registers a browser test with CTest: web/tests/run.py serves the built site
+# on 127.0.0.1 and runs the unittest cases of SCRIPT in headless Chromium.
+# Where Chromium, its driver or Selenium is missing the test is skipped.
+function(suite_add_browser_test)
+  cmake_parse_arguments(T "" "NAME;SCRIPT" "" ${ARGN})
+  get_filename_component(script ${T_SCRIPT} ABSOLUTE)
+  add_test(NAME ${T_NAME}
+           COMMAND ${SUITE_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/run.py
+                   --site ${SUITE_WEB_SITE} ${script})
+  set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endfunction()

@@ -1,0 +1,18 @@
+// relcalc in a web page: the program's whole run (the same dialogue, reading
+// rules, computation and report) on the browser backend and targets. The
+// page starts a run with ccall("relcalc_run", ..., {async: true}) and gets
+// its exit status: 0, a run-time error's number, or 255 after Ctrl-C.
+
+#include <emscripten.h>
+
+#include "app/program.h"
+#include "console/session.h"
+#include "web/browser_backend.h"
+#include "web/browser_targets.h"
+
+extern "C" EMSCRIPTEN_KEEPALIVE int relcalc_run() {
+    relcalc::BrowserBackend backend;
+    return relcalc::RunOnBackend(backend, [](relcalc::Console& console) {
+        return relcalc::RunProgram(console, relcalc::Today, relcalc::BrowserTargets());
+    });
+}

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# web.sh [--test] : installs what is missing, builds the browser edition into
+# dist/web/ (index.html and one page per program, everything they load
+# included) and, with --test, runs the browser tests in headless Chromium.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+test=false
+[[ "${1:-}" == --test ]] && test=true
+
+lists=(build web)
+$test && lists+=(web-test)
+"$root/scripts/ensure-packages.sh" "${lists[@]}"
+
+build="$root/build-web"
+site="$root/dist/web"
+flags=(-DSUITE_WEB=ON -DCMAKE_BUILD_TYPE=Release "-DSUITE_WEB_SITE=$site")
+[[ "${CI:-}" == true ]] && flags+=(-DSUITE_WERROR=ON)
+# emscripten's optimising link runs node scripts that load Debian's acorn.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+
+# A fresh site each time: configuring copies the page files again and the
+# build links every page again, so nothing stale stays behind.
+rm -rf "$site"
+emcmake cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$build" >&2
+echo "The site is in $site (open $site/index.html, or ./scripts/run.sh web)." >&2
+if $test; then
+  cd "$build"
+  ctest --output-on-failure --timeout 600
+fi

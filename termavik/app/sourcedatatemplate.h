@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/dialogtemplate.h"
+
+// Template 130, "Исходные данные", in template order: the desktop dialog and
+// the browser page are both laid out from it.
+const DialogTemplate& SourceDataTemplate();

@@ -1,0 +1,225 @@
+// The browser page's side of termavik: hands the page the dialog templates
+// (the same tables the desktop dialogs are built from) laid out in pixels for
+// the page's dialog font, the defaults as the dialog loads them, and reads the
+// dialog's fields in the order of the exchange table, with the same messages;
+// an accepted record gives the nine result lines of the core.
+#include <emscripten/emscripten.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/abouttemplate.h"
+#include "app/sourcedataexchange.h"
+#include "app/sourcedatatemplate.h"
+#include "core/resultlines.h"
+#include "core/results.h"
+#include "core/sourcedata.h"
+#include "framework/dialogscale.h"
+#include "framework/textrules.h"
+#include "web/glue/json_writer.h"
+
+namespace {
+
+const char* KindName(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton: return "button";
+    case ControlKind::DefPushButton: return "default";
+    case ControlKind::AutoRadioButton: return "radio";
+    case ControlKind::GroupBox: return "group";
+    case ControlKind::Label: return "label";
+    case ControlKind::Edit: return "edit";
+    case ControlKind::Icon: return "icon";
+    }
+    return "";
+}
+
+// The id of the first button of the radio group a control belongs to, and
+// its position there: a group runs from a radio button that starts a group
+// (or follows no radio button) to the next control that is no radio button
+// or starts a group, as the desktop dialog groups them.
+struct RadioPlace {
+    int group;
+    int position;
+};
+
+std::map<int, RadioPlace> RadioPlaces(const DialogTemplate& tpl) {
+    std::map<int, RadioPlace> places;
+    int group = kNoControlId;
+    int position = 0;
+    bool inRadios = false;
+    for (const DialogControl& c : tpl.controls) {
+        if (c.kind != ControlKind::AutoRadioButton) {
+            inRadios = false;
+            continue;
+        }
+        if (!inRadios || (c.style & CS_GROUP)) {
+            group = c.id;
+            position = 0;
+        }
+        inRadios = true;
+        places[c.id] = {group, position++};
+    }
+    return places;
+}
+
+void WriteRect(web::JsonWriter& json, const DialogPixels& p) {
+    json.Key("x").Int(p.x).Key("y").Int(p.y).Key("width").Int(p.width).Key("height").Int(p.height);
+}
+
+// A field's text as loading puts it into its edit box.
+std::string LoadedText(const ExchangeStep& step, const termavik::SourceData& record) {
+    if (step.kind == ExchangeKind::Number) return FormatGeneral(record.*step.number);
+    return std::to_string(record.*step.whole);
+}
+
+const ExchangeStep* StepOf(int id) {
+    for (const ExchangeStep& step : SourceDataExchange())
+        if (step.id == id) return &step;
+    return nullptr;
+}
+
+void WriteTemplate(web::JsonWriter& json, const DialogTemplate& tpl, const DialogBaseUnits& units,
+                   const termavik::SourceData* record) {
+    const std::map<int, RadioPlace> radios = RadioPlaces(tpl);
+    json.BeginObject();
+    json.Key("id").Int(tpl.id).Key("caption").String(tpl.caption);
+    json.Key("fontFace").String(tpl.fontFace).Key("fontPointSize").Int(tpl.fontPointSize);
+    json.Key("size").BeginObject();
+    WriteRect(json, ScaleDialogRect(units, 0, 0, tpl.cx, tpl.cy));
+    json.EndObject();
+    json.Key("controls").BeginArray();
+    for (const DialogControl& c : tpl.controls) {
+        json.BeginObject().Key("kind").String(KindName(c.kind)).Key("id").Int(c.id);
+        json.Key("text").String(c.text ? c.text : "");
+        WriteRect(json, ScaleDialogRect(units, c.x, c.y, c.cx, c.cy));
+        json.Key("tabStop").Bool(c.style & CS_TABSTOP).Key("group").Bool(c.style & CS_GROUP);
+        json.Key("accessibleName").String(c.accessibleName ? c.accessibleName : "");
+        if (const auto radio = radios.find(c.id); radio != radios.end()) {
+            json.Key("radioGroup").Int(radio->second.group);
+            json.Key("radioPosition").Int(radio->second.position);
+            const ExchangeStep* step = record ? StepOf(radio->second.group) : nullptr;
+            json.Key("checked").Bool(step && record->*step->whole == radio->second.position);
+        }
+        if (const ExchangeStep* step = record ? StepOf(c.id) : nullptr;
+            step && c.kind == ControlKind::Edit)
+            json.Key("value").String(LoadedText(*step, *record));
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+}
+
+// The record the dialog loads: the defaults the view writes, then the
+// figures last accepted, when the page opens the dialog again.
+termavik::SourceData current = termavik::DefaultSourceData();
+
+// What the page's controls hold when "Расчет" is pressed.
+std::map<int, std::string> fieldTexts;
+std::map<int, int> radioPositions;  // by the id that starts the group; -1 for none
+std::string answer;                 // kept until the page has read it
+
+// Reads the fields into the record in the exchange order; the message of the
+// first refused field, with its id, or nothing when all are accepted.
+struct Refusal {
+    int id;
+    std::string message;
+};
+
+std::optional<Refusal> ReadFields(termavik::SourceData& record) {
+    for (const ExchangeStep& step : SourceDataExchange()) {
+        const std::string& text = fieldTexts[step.id];
+        switch (step.kind) {
+        case ExchangeKind::Number: {
+            const std::optional<double> value = ParseNumber(text);
+            if (!value) return Refusal{step.id, NumberMessage()};
+            record.*step.number = *value;
+            if (!(*value >= step.min && *value <= step.max))
+                return Refusal{step.id,
+                               RangeMessage(FormatGeneral(step.min), FormatGeneral(step.max))};
+            break;
+        }
+        case ExchangeKind::Integer: {
+            const std::optional<std::int32_t> value = ParseInteger(text);
+            if (!value) return Refusal{step.id, IntegerMessage()};
+            record.*step.whole = *value;
+            const auto low = static_cast<std::int32_t>(step.min);
+            const auto high = static_cast<std::int32_t>(step.max);
+            if (*value < low || *value > high)
+                return Refusal{step.id, RangeMessage(std::to_string(low), std::to_string(high))};
+            break;
+        }
+        case ExchangeKind::Radio: {
+            const auto selected = radioPositions.find(step.id);
+            record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
+            break;
+        }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The text whose advance in the dialog font gives its average character width.
+EMSCRIPTEN_KEEPALIVE const char* termavik_width_sample() {
+    return kAverageWidthSample;
+}
+
+// Both templates laid out for the dialog font in which the page measured the
+// sample's advance and the font's height (in pixels), the input dialog loaded
+// with the record: the defaults the view writes before it opens, or the
+// figures last accepted.
+EMSCRIPTEN_KEEPALIVE const char* termavik_templates(int sampleAdvance, int height) {
+    const DialogBaseUnits units = BaseUnitsFrom(sampleAdvance, height);
+    web::JsonWriter json;
+    json.BeginObject();
+    json.Key("baseUnits").BeginObject().Key("cx").Int(units.cx).Key("cy").Int(units.cy);
+    json.EndObject();
+    json.Key("sourceData");
+    WriteTemplate(json, SourceDataTemplate(), units, &current);
+    json.Key("about");
+    WriteTemplate(json, AboutTemplate(), units, nullptr);
+    json.EndObject();
+    answer = json.Text();
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void termavik_set_text(int id, const char* text) {
+    fieldTexts[id] = text;
+}
+
+EMSCRIPTEN_KEEPALIVE void termavik_set_radio(int group, int position) {
+    radioPositions[group] = position;
+}
+
+// "Расчет": {"accepted":true,"lines":[...]} with the nine lines (x, y, text),
+// or {"accepted":false,"id":...,"message":...} for the first refused field.
+EMSCRIPTEN_KEEPALIVE const char* termavik_accept() {
+    termavik::SourceData record = current;
+    const std::optional<Refusal> refusal = ReadFields(record);
+    if (!refusal) current = record;
+    web::JsonWriter json;
+    json.BeginObject();
+    json.Key("accepted").Bool(!refusal);
+    if (refusal) {
+        json.Key("id").Int(refusal->id).Key("message").String(refusal->message);
+    } else {
+        json.Key("lines").BeginArray();
+        for (const termavik::ResultLine& line :
+             termavik::FormResultLines(termavik::ComputeResults(record))) {
+            json.BeginObject().Key("x").Int(line.x).Key("y").Int(line.y);
+            json.Key("text").String(line.text).EndObject();
+        }
+        json.EndArray();
+    }
+    json.EndObject();
+    fieldTexts.clear();
+    radioPositions.clear();
+    answer = json.Text();
+    return answer.c_str();
+}
+
+}  // extern "C"

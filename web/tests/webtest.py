@@ -1,0 +1,172 @@
+"""What every browser test of the suite uses: the built site served on
+127.0.0.1, and Debian's headless Chromium driven through WebDriver
+(chromium-driver and python3-selenium: both Debian packages, nothing from
+npm, and WebDriver gives real key events, downloads and printing to PDF).
+
+A test module holds unittest cases derived from PageTest; web/tests/run.py
+serves the site and runs them. Each test class gets one browser with a
+private profile, home and download folder, all removed afterwards.
+"""
+
+import functools
+import http.server
+import os
+import shutil
+import tempfile
+import threading
+import time
+import unittest
+
+CHROMIUM = "/usr/bin/chromium"
+CHROMEDRIVER = "/usr/bin/chromedriver"
+
+# The longest any wait for the page may take before a test fails; a wait ends
+# as soon as its condition holds, so this only matters on a failure.
+WAIT_LIMIT_S = 30
+
+
+def missing_tools():
+    """What the browser tests need and this machine lacks, as a text."""
+    missing = [path for path in (CHROMIUM, CHROMEDRIVER) if not os.access(path, os.X_OK)]
+    try:
+        import selenium  # noqa: F401
+    except ImportError:
+        missing.append("python3-selenium")
+    return ", ".join(missing)
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {
+        **http.server.SimpleHTTPRequestHandler.extensions_map,
+        ".js": "text/javascript",
+        ".wasm": "application/wasm",
+    }
+
+    def log_message(self, format, *args):  # noqa: A002 - the base class's name
+        pass
+
+
+class Site:
+    """The site folder served over HTTP on 127.0.0.1 at a free port."""
+
+    def __init__(self, folder):
+        self.folder = os.path.abspath(folder)
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.url = "http://127.0.0.1:%d/" % self._server.server_address[1]
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+
+    def close(self):
+        self._server.shutdown()
+        self._server.server_close()
+        self._thread.join()
+
+
+# Set by run.py before the tests run.
+site = None
+
+
+class Browser:
+    """Headless Chromium with a private profile and download folder; with a
+    language (such as "ru"), that is the browser's preferred language, which
+    a page reads as navigator.language."""
+
+    def __init__(self, language=None):
+        from selenium import webdriver
+        from selenium.webdriver.chrome.service import Service
+
+        self.folder = tempfile.mkdtemp(prefix="suite-browser-")
+        self.downloads = os.path.join(self.folder, "downloads")
+        os.mkdir(self.downloads)
+        options = webdriver.ChromeOptions()
+        options.binary_location = CHROMIUM
+        for argument in ("--headless=new", "--no-sandbox", "--disable-gpu",
+                         "--disable-dev-shm-usage", "--window-size=1280,1024",
+                         "--no-first-run", "--disable-background-networking",
+                         "--disable-component-update", "--disable-sync",
+                         "--user-data-dir=" + os.path.join(self.folder, "profile")):
+            options.add_argument(argument)
+        prefs = {
+            "download.default_directory": self.downloads,
+            "download.prompt_for_download": False,
+            "profile.default_content_setting_values.automatic_downloads": 1,
+        }
+        if language:
+            options.add_argument("--lang=" + language)
+            prefs["intl.accept_languages"] = language
+        options.add_experimental_option("prefs", prefs)
+        # Chromium and its driver keep their caches under a home of their own.
+        env = dict(os.environ, HOME=self.folder, XDG_CONFIG_HOME=self.folder,
+                   XDG_CACHE_HOME=self.folder)
+        service = Service(executable_path=CHROMEDRIVER, env=env)
+        try:
+            self.driver = webdriver.Chrome(service=service, options=options)
+        except Exception:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
+
+    def close(self):
+        try:
+            self.driver.quit()
+        finally:
+            shutil.rmtree(self.folder, ignore_errors=True)
+
+    def downloaded(self, name):
+        """The bytes of a finished download, waiting until it is there."""
+        path = os.path.join(self.downloads, name)
+        wait_until(lambda: os.path.exists(path) and
+                   not os.path.exists(path + ".crdownload"), "download of " + name)
+        with open(path, "rb") as file:
+            return file.read()
+
+    def clear_downloads(self):
+        for name in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, name))
+
+
+def wait_until(condition, what):
+    """Returns condition()'s first true value; fails after WAIT_LIMIT_S."""
+    end = time.monotonic() + WAIT_LIMIT_S
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.02)
+
+
+class PageTest(unittest.TestCase):
+    """A test class with one browser for all its cases; a class may set
+    `language` to the browser's preferred language."""
+
+    language = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser(cls.language)
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def open(self, path):
+        """Loads a page of the site (path relative to the site's root)."""
+        self.driver.get(site.url + path)
+
+    def script(self, source, *args):
+        return self.driver.execute_script(source, *args)
+
+    def wait_for_script(self, source, what, *args):
+        """Waits until the script returns a true value, and returns it."""
+        return wait_until(lambda: self.script(source, *args), what)
+
+    def resources_outside_site(self):
+        """URLs the page loaded from anywhere but the site."""
+        urls = self.script(
+            "return [location.href].concat(performance.getEntriesByType('resource')"
+            ".map(e => e.name));")
+        return [url for url in urls
+                if not url.startswith(site.url) and not url.startswith("data:")]
