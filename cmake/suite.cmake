@@ -13,13 +13,6 @@ add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)
 
-# suite_core_warnings(<target>): a computation core also warns on every
-# conversion that may change a value (a double to an integer, 64 bits to 32),
-# so that no width is lost unnoticed on a target where the types differ.
-function(suite_core_warnings target)
-  target_compile_options(${target} PRIVATE -Wconversion)
-endfunction()
-
 # suite_program_path(<target> <variable>): the path by which a test starts
 # the built program <target>: the program itself, or in a cross build a
 # script that starts it under the emulator (the kernel cannot run it).
