@@ -50,51 +50,68 @@ set(SUITE_TEST_ENV
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
     "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+# Qt warns about a runtime folder that others may read, as the XDG rules ask.
+file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # suite_add_gtest(NAME <exe> SOURCES <files...> LIBS <targets...>
-#                 [WHOLE] [ENV <k=v...>] [LOCALES <locale...>] [TIMEOUT <s>])
+#                 [OWN_MAIN] [ENV <k=v...>] [LOCALES <locale...>] [TIMEOUT <s>])
 # Builds a GoogleTest program; test programs are named <program>_<area>_test.
-# By default every test case is registered with CTest on its own. WHOLE
-# registers the program as a single CTest test instead: for programs whose
-# main() needs a display or other set-up before the test list can be printed
-# (Qt widget tests); such a program provides its own main().
-# LOCALES runs the whole program once under each of the given locales (LANG
-# and LC_ALL), as CTest tests <exe>.<locale>; it implies WHOLE.
+# Every test case is registered with CTest on its own (see
+# suite_add_gtest_cases), so that the cases run side by side, each in a
+# process of its own, and report by name; a skipped case shows as skipped.
+# OWN_MAIN: the program brings its own main() (Qt widget tests build the
+# application object there), else GoogleTest's is linked. LOCALES registers
+# the cases once under each of the given locales (LANG and LC_ALL), named
+# <Suite>.<Case>.<locale>.
 function(suite_add_gtest)
-  cmake_parse_arguments(T "WHOLE" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LOCALES" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "NAME;TIMEOUT" "SOURCES;LIBS;ENV;LOCALES" ${ARGN})
+  if(T_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_add_gtest(${T_NAME}): unknown arguments ${T_UNPARSED_ARGUMENTS}")
+  endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  set(env ${SUITE_TEST_ENV} ${T_ENV})
-  if(T_LOCALES)
-    set(tests)
-    foreach(locale ${T_LOCALES})
-      add_test(NAME ${T_NAME}.${locale} COMMAND ${T_NAME})
-      set_tests_properties(${T_NAME}.${locale} PROPERTIES
-        ENVIRONMENT "${env};LANG=${locale};LC_ALL=${locale}")
-      list(APPEND tests ${T_NAME}.${locale})
-    endforeach()
-  elseif(T_WHOLE)
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
-    set(tests ${T_NAME})
-  else()
+  if(NOT T_OWN_MAIN)
     target_link_libraries(${T_NAME} PRIVATE GTest::gtest_main)
-    # gtest_discover_tests flattens a list-valued ENVIRONMENT property into
-    # separate property names, so all but the first variable would be lost;
-    # running each case (and the discovery) through env(1) keeps them all.
-    # In a cross build the emulator follows env(1).
-    set(runner /usr/bin/env ${env} ${CMAKE_CROSSCOMPILING_EMULATOR})
-    set_target_properties(${T_NAME} PROPERTIES CROSSCOMPILING_EMULATOR "${runner}")
-    set(extra)
-    if(T_TIMEOUT)
-      set(extra PROPERTIES TIMEOUT ${T_TIMEOUT})
-    endif()
-    gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${extra})
+  endif()
+  set(timeout)
+  if(T_TIMEOUT)
+    set(timeout TIMEOUT ${T_TIMEOUT})
+  endif()
+  if(NOT T_LOCALES)
+    suite_add_gtest_cases(${T_NAME} ENV ${T_ENV} ${timeout})
     return()
   endif()
-  if(T_TIMEOUT)
-    set_tests_properties(${tests} PROPERTIES TIMEOUT ${T_TIMEOUT})
+  foreach(locale ${T_LOCALES})
+    suite_add_gtest_cases(${T_NAME} SUFFIX .${locale}
+      ENV ${T_ENV} LANG=${locale} LC_ALL=${locale} ${timeout})
+  endforeach()
+endfunction()
+
+# suite_add_gtest_cases(<exe> [SUFFIX <s>] [ENV <k=v...>] [TIMEOUT <s>])
+# Registers every case of the GoogleTest program <exe> as a CTest test of its
+# own, <Suite>.<Case><suffix>, run in the suite's test environment plus ENV.
+# Called more than once for one program, it registers the cases once more
+# under each environment (each call with its own suffix).
+function(suite_add_gtest_cases exe)
+  cmake_parse_arguments(C "" "SUFFIX;TIMEOUT" "ENV" ${ARGN})
+  if(C_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "suite_add_gtest_cases(${exe}): unknown arguments ${C_UNPARSED_ARGUMENTS}")
   endif()
+  # gtest_discover_tests flattens a list-valued ENVIRONMENT property into
+  # separate property names, so all but the first variable would be lost;
+  # each case (and the discovery, which runs the program to list its cases)
+  # runs through env(1) instead. The discovery takes the program's emulator
+  # as it is at this call, so each call keeps its own environment. In a cross
+  # build the emulator follows env(1).
+  set(launcher /usr/bin/env ${SUITE_TEST_ENV} ${C_ENV} ${CMAKE_CROSSCOMPILING_EMULATOR})
+  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
+  set(properties)
+  if(C_TIMEOUT)
+    set(properties PROPERTIES TIMEOUT ${C_TIMEOUT})
+  endif()
+  string(MAKE_C_IDENTIFIER "${exe}${C_SUFFIX}" list)
+  gtest_discover_tests(${exe} TEST_SUFFIX "${C_SUFFIX}" TEST_LIST ${list}_TESTS
+    DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES ${properties})
 endfunction()
 
 # suite_add_benchmark(NAME <exe> SOURCES <files...> LIBS <targets...>)

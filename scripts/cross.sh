@@ -49,8 +49,10 @@ cmake --build "$build"
 #   which qemu refuses with EINVAL, so termavik's printing tests cannot run
 #   pdftotext or pdfinfo on the PDF they print (the five cases that read it
 #   back; a new one fails here until it is named below).
-excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand)$'
-export GTEST_FILTER='-CommandLine.PrintSwitchPrintsThePageAndEnds:CommandLine.PrintToSwitchUsesTheNamedPrinter:Printing.PrintDialogThenTheNineLinesInOrder:Printing.PageUsesScreenPixelsFromTheTopLeft:Printing.PdfTitleIsTheDocumentsTitle'
+excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand'
+excluded+='|CommandLine\.PrintSwitchPrintsThePageAndEnds|CommandLine\.PrintToSwitchUsesTheNamedPrinter'
+excluded+='|Printing\.PrintDialogThenTheNineLinesInOrder|Printing\.PageUsesScreenPixelsFromTheTopLeft'
+excluded+='|Printing\.PdfTitleIsTheDocumentsTitle)$'
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 
 if $package; then

@@ -182,6 +182,17 @@ TEST(ProgramArguments, RefusesWhatAProgramDoesNotTake) {
          {"-platform", "offscreen", "--nosuch"},
          "vibrosel: unrecognized option '--nosuch'"},
         {TERMAVIK_PATH, {"/p", "unit", "--nosuch"}, "termavik: unrecognized option '--nosuch'"},
+        // Refused before Qt is started, so without a display too.
+        {VIBROSEL_PATH, {"foo"}, "vibrosel: unexpected argument 'foo'"},
+        // Qt's options of another platform are Qt's under every platform.
+        {VIBROSEL_PATH,
+         {"-platform", "offscreen", "-display", ":1", "-geometry", "10x10", "-title", "T", "unit"},
+         "vibrosel: unexpected argument 'unit'"},
+        {VIBROSEL_PATH, {"-platform", "offscreen", "-display"}, "vibrosel: unexpected argument '-display'"},
+        // What is echoed cannot drive the terminal.
+        {RELCALC_PATH, {"\x1B]0;owned\x07"}, "relcalc: unexpected argument '\\x1B]0;owned\\x07'"},
+        {VIBROSEL_PATH, {"a\nb\x1B[2J"}, "vibrosel: unexpected argument 'a\\nb\\x1B[2J'"},
+        {TERMAVIK_PATH, {"--\x1B[31m"}, "termavik: unrecognized option '--\\x1B[31m'"},
     };
     for (const Refused& c : cases) {
         const Outcome run = RunProgram(c.path, c.args);

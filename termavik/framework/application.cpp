@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
+#include "suite/qt_options.h"
 #include "suite/qt_translations.h"
 
 #include <QApplication>
@@ -31,7 +32,10 @@ bool CWinApp::InitInstance() {
 
 int CWinApp::Run(int& argc, char** argv) {
     QApplication qapp(argc, argv);
-    // The Qt application has taken its own options out of argv.
+    // The Qt application has taken out of argv the options of its platform;
+    // those of another platform (-display under offscreen) go too, so that
+    // none of them is read as a file name.
+    suite::DropQtOptions(argc, argv);
     const bool running = Start(CommandLineArguments(argc, argv));
     const int status = running ? QApplication::exec() : m_nExitCode;
     m_docTemplate.reset();  // the windows go before the Qt application does

@@ -12,12 +12,14 @@ int main(int argc, char* argv[]) {
     if (const auto status =
             suite::AnswerInfoOptions(vibrosel::kUsage, argc, argv, suite::QtOptionValues))
         return *status;
+    // The program has no arguments of its own, only Qt's; anything else is
+    // refused before Qt starts, so the user learns why even without a display.
+    if (const int other = suite::FirstNonQtArgument(argc, argv); other < argc)
+        return suite::UsageError(vibrosel::kUsage, "unexpected argument", argv[other]);
     // The desktop entry the window belongs to (its StartupWMClass is the
     // window class, which Qt takes from the program's name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vibrosel"));
     QApplication application(argc, argv);
-    // Qt has taken its own options out of argv; the program has none of its own.
-    if (argc > 1) return suite::UsageError(vibrosel::kUsage, "unexpected argument", argv[1]);
     suite::LoadQtTranslations();
     QIcon icon;
     for (int size : {16, 32, 48, 64})

@@ -129,6 +129,8 @@ void TForm1::CreateControls() {
             TLabel* label = AddLabel(Text(row.name), {l, t, w, h}, Text(row.caption));
             if (row.font) forms::ApplyFont(*label, ToSetting(*row.font));
             if (row.description) label->setAccessibleDescription(Text(row.description));
+            // A result is copied with its unit into other programs.
+            if (row.result) label->AllowCopy();
             this->*MemberNamed(kLabelMembers, row.name) = label;
         }
     }

@@ -5,7 +5,8 @@
 namespace forms {
 
 // The program's title: the executable's name without its folder, cut at its
-// first full stop, capitalised ("vibrosel" gives "Vibrosel").
+// first full stop, the first letter as it is and every later one in lower
+// case ("vibrosel" stays "vibrosel", "VIBROSEL.EXE" gives "Vibrosel").
 QString ProgramTitle(const QString& executablePath);
 QString ApplicationTitle();  // of the running program
 

@@ -1,6 +1,11 @@
 #include "forms/controls.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <limits>
 
 namespace forms {
@@ -29,6 +34,54 @@ TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QStrin
 void TLabel::SetCaption(const QString& caption) {
     setText(caption);
     adjustSize();
+}
+
+void TLabel::AllowCopy() {
+    copyable_ = true;
+    setFocusPolicy(Qt::ClickFocus);
+    setCursor(Qt::IBeamCursor);
+}
+
+void TLabel::MakeSelectable() {
+    if (copyable_ && !(textInteractionFlags() & Qt::TextSelectableByMouse))
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    MakeSelectable();
+    QLabel::mousePressEvent(event);
+}
+
+void TLabel::focusInEvent(QFocusEvent* event) {
+    MakeSelectable();
+    QLabel::focusInEvent(event);
+}
+
+void TLabel::contextMenuEvent(QContextMenuEvent* event) {
+    MakeSelectable();
+    if (!(textInteractionFlags() & Qt::TextSelectableByMouse)) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    // The words of Qt's own text menus, so that Qt's translations give them in
+    // the desktop's language, with the keys that do the same.
+    auto item = [](QMenu& menu, const char* text, QKeySequence::StandardKey key, const char* name) {
+        QAction* action = menu.addAction(
+            QCoreApplication::translate("QWidgetTextControl", text) + '\t' +
+            QKeySequence(key).toString(QKeySequence::NativeText));
+        action->setObjectName(name);
+        return action;
+    };
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = item(*menu, "&Copy", QKeySequence::Copy, "edit-copy");
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this,
+            [this] { QApplication::clipboard()->setText(selectedText()); });
+    QAction* all = item(*menu, "Select All", QKeySequence::SelectAll, "select-all");
+    connect(all, &QAction::triggered, this, [this] { setSelection(0, int(text().size())); });
+    event->accept();
+    menu->popup(event->globalPos());
 }
 
 void TLabel::changeEvent(QEvent* event) {

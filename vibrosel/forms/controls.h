@@ -35,9 +35,25 @@ class TLabel : public QLabel {
     TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
+    // Lets the user select the text with the mouse and copy it (Ctrl+C or the
+    // context menu). The label takes the focus only when clicked, so the Tab
+    // key still goes from edit box to edit box alone.
+    void AllowCopy();
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Qt gives a plain-text label no menu of its own: Copy and Select All,
+    // with the desktop's words for them.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    // The text becomes selectable when the user first reaches for it: a
+    // selectable label carries a text document of its own, which nine
+    // results would build at every start for nothing.
+    void MakeSelectable();
+    bool copyable_ = false;
 };
 
 // A standard single-line edit box that takes any text: no length limit and no

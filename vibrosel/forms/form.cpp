@@ -91,6 +91,11 @@ void TForm::SetMainMenu(const QString& name) {
     menuBar_->setObjectName(name);
     // The bar belongs to the window and never becomes a global menu elsewhere.
     menuBar_->setNativeMenuBar(false);
+    // The bar is drawn in the system's menu font, like its drop-down menus,
+    // never in the window font that the form's controls inherit.
+    QFont menuFont = QApplication::font("QMenu");
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
+    menuBar_->setFont(menuFont);
     setMenuBar(menuBar_);
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }
@@ -117,14 +122,30 @@ int TForm::Run() {
     return QApplication::exec();
 }
 
-void TForm::showEvent(QShowEvent* event) {
-    // Placed once, when first shown: its size and frame are known by then, and
-    // the platform window is not yet mapped, so it appears in its place.
-    if (!placed_) {
+void TForm::setVisible(bool visible) {
+    // Placed once, just before it is first shown: its size is known by then,
+    // and its platform window does not exist yet, so the position given is
+    // taken as that of the frame's outer corner when the window is created
+    // (under a window manager the frame is placed there, not the client area).
+    if (visible && !placed_) {
         placed_ = true;
+        ensurePolished();
+        if (layout()) layout()->activate();
         PlaceOnScreen();
     }
+    QMainWindow::setVisible(visible);
+}
+
+void TForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Where the platform knows the frame by now (not so a window manager
+    // before the window is mapped), the frame is put in its place once more:
+    // within the screen, frame included, and not shifted by the frame's width.
+    if (QScreen* screen = this->screen()) {
+        const QRect outer = frameGeometry();
+        const QPoint corner = FitWithin(QRect(position_, outer.size()), screen->availableGeometry());
+        if (outer.topLeft() != corner) move(corner);
+    }
 }
 
 void TForm::PlaceOnScreen() {

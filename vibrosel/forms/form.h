@@ -46,7 +46,7 @@ QPoint FitWithin(const QRect& outer, const QRect& available);
 
 // A form: a top-level tool window (small caption, close box only, no
 // resizing) with a fixed client area under its menu bar, an outer top-left
-// corner at a given screen position (kept where the window fits on that
+// corner (that of the frame, under a window manager) at a given screen position (kept where the window fits on that
 // screen, else moved just enough to fit), the colours of the classic desktop
 // around its background colour and a window font that its controls inherit.
 // Closing the program's main form ends the program. Built on QMainWindow so
@@ -73,6 +73,8 @@ class TForm : public QMainWindow {
 
     // Shows the form as the program's main form and runs until it closes.
     int Run();
+
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;

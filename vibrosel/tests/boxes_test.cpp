@@ -115,6 +115,10 @@ TEST_F(RejectedText, LongTextIsCutInTheBoxButKeptInTheEditBox) {
         ASSERT_TRUE(box.shown);
         EXPECT_EQ(box.text, "'\u2068" + c.echoed + "'" + kTail);
         EXPECT_EQ(form.Edit1->text(), c.typed);
+        // The box lies within the screen (offscreen: 800 x 600 pixels).
+        EXPECT_TRUE(box.available.contains(box.frame))
+            << box.frame.width() << "x" << box.frame.height() << " on " << box.available.width()
+            << "x" << box.available.height();
     }
 }
 

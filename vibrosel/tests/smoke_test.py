@@ -71,7 +71,7 @@ def checks(executable):
         press(calculate)
 
         box = wait_for("the error box", lambda: top_level(app, "alert"))
-        if box.name != "Vibrosel":
+        if box.name != "vibrosel":
             raise Failed("error box titled %r" % box.name)
         wait_for("the error text", lambda: find(box, "label", "Floating point division by zero."))
         wait_for("the OK button", lambda: find(box, "push button", "OK")).queryAction().doAction(0)

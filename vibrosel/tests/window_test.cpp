@@ -4,6 +4,9 @@
 
 #include <suite/version.h>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -203,7 +206,7 @@ TEST_P(WindowFailure, ShowsItsBoxAndLeavesLaterLabelsAsTheyWere) {
 
     BoxSeen box = Trigger("N2");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, "Vibrosel_window_test");  // the executable's name, capitalised
+    EXPECT_EQ(box.title, "vibrosel_window_test");  // the executable's name
     EXPECT_EQ(box.icon, c.icon);
     EXPECT_EQ(box.text, QString::fromUtf8(c.message));
     QStringList expected = c.written + before.mid(c.written.size());
@@ -296,6 +299,13 @@ TEST_F(Window, WindowIsAFixedToolWindowInSilverAndTimes) {
     EXPECT_TRUE(Edit("Edit1")->font().bold());
     EXPECT_EQ(Edit("Edit1")->font().pixelSize(), 15);
     EXPECT_EQ(Label("Label11")->font().family(), "MS Sans Serif");
+    // The menu bar takes the system's menu font, as its drop-down menu does.
+    const QFont barFont = form.findChild<QMenuBar*>("MainMenu1")->font();
+    const QFont dropDownFont = form.findChild<QMenu*>("N1")->font();
+    EXPECT_EQ(barFont.family(), dropDownFont.family());
+    EXPECT_EQ(barFont.pixelSize(), dropDownFont.pixelSize());
+    EXPECT_EQ(barFont.bold(), dropDownFont.bold());
+    EXPECT_NE(barFont.family(), "Times New Roman");
     EXPECT_EQ(Edit("Edit1")->maxLength(), std::numeric_limits<int>::max());
 }
 
@@ -311,6 +321,62 @@ TEST_F(Window, FocusStartsOnTheMassAndTabFollowsTheInputs) {
     }
     EXPECT_EQ(order, QStringList({"Edit1", "Edit6", "Edit7", "Edit8", "Edit9", "Edit11", "Edit2",
                                   "Edit1"}));
+}
+
+// A result is selected with the mouse (or, once clicked, with the keys) and
+// copied with its unit, by Ctrl+C or by the label's context menu; no other
+// label offers it.
+TEST_F(Window, ResultsAreSelectedAndCopiedWithTheirUnits) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_FALSE(Trigger("N2").shown);
+    QClipboard* clipboard = QApplication::clipboard();
+    for (int i = 0; i < 9; ++i) {
+        forms::TLabel* label = Label(kResultNames[i]);
+        SCOPED_TRACE(kResultNames[i]);
+        clipboard->setText("before");
+        const int y = label->height() / 2;
+        QTest::mousePress(label, Qt::LeftButton, {}, QPoint(0, y));
+        QTest::mouseMove(label, QPoint(label->width() - 1, y));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() - 1, y));
+        EXPECT_EQ(label->selectedText(), kDefaultResults[i]);
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboard->text(), kDefaultResults[i]);
+    }
+
+    // From the context menu: nothing to copy before Select All, then the
+    // whole text.
+    forms::TLabel* amplitude = Label("Label36");
+    clipboard->setText("before");
+    QTest::mouseClick(amplitude, Qt::LeftButton);
+    ASSERT_FALSE(amplitude->hasSelectedText());
+    auto menuItem = [&](const char* name) -> QAction* {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1),
+                                amplitude->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(amplitude, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return nullptr;
+        menu->close();
+        return menu->findChild<QAction*>(name);
+    };
+    QAction* copy = menuItem("edit-copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_FALSE(copy->isEnabled());
+    QAction* all = menuItem("select-all");
+    ASSERT_NE(all, nullptr);
+    all->trigger();
+    copy = menuItem("edit-copy");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isEnabled());
+    copy->trigger();
+    EXPECT_EQ(clipboard->text(), kDefaultResults[6]);
+
+    for (const char* name : {"Label8", "Label15", "Label38"}) {
+        forms::TLabel* label = Label(name);
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_FALSE(label->textInteractionFlags() & Qt::TextSelectableByMouse) << name;
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus) << name;
+    }
 }
 
 TEST_F(Window, TypedFiguresAreReadWhenCalculating) {
@@ -359,16 +425,18 @@ TEST(MainForm, RunsUntilItsWindowClosesNotUntilABoxCloses) {
     EXPECT_TRUE(runningAfterBox);
 }
 
-TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopAndCapitalised) {
-    EXPECT_EQ(forms::ProgramTitle("/usr/bin/vibrosel"), "Vibrosel");
+TEST(ProgramTitle, IsTheExecutableNameCutAtItsFirstFullStopWithLaterLettersLowered) {
+    EXPECT_EQ(forms::ProgramTitle("/usr/bin/vibrosel"), "vibrosel");
     EXPECT_EQ(forms::ProgramTitle("/x/VIBROSEL.EXE"), "Vibrosel");
-    EXPECT_EQ(forms::ProgramTitle("a.b.c"), "A");
+    EXPECT_EQ(forms::ProgramTitle("/x/vibroSEL"), "vibrosel");
+    EXPECT_EQ(forms::ProgramTitle("a.b.c"), "a");
+    EXPECT_EQ(forms::ProgramTitle("ВИБРО.exe"), "Вибро");
 }
 
 TEST_F(Window, InfoTellsWhatIsComputedInWhichUnitsAndSeparatorAndTheVersion) {
     BoxSeen box = Trigger("N3");
     ASSERT_TRUE(box.shown);
-    EXPECT_EQ(box.title, "Vibrosel_window_test");  // captioned like the other boxes
+    EXPECT_EQ(box.title, "vibrosel_window_test");  // captioned like the other boxes
     EXPECT_EQ(box.icon, QMessageBox::NoIcon);
     EXPECT_EQ(box.labelsMeanwhile, kZeros);
     const QStringList lines = box.text.split('\n');

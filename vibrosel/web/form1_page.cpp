@@ -21,9 +21,9 @@ EM_JS(void, PageSetLabel, (const char* name, const char* text),
 EM_JS(void, PageNotice, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, PageError, (const char* text), { Module.onError(UTF8ToString(text)); });
 
-// The desktop's title rule, for the executable "vibrosel": its name with the
-// first letter capitalised.
-constexpr const char* kProgramTitle = "Vibrosel";
+// The desktop's title rule, for the executable "vibrosel": its name, the first
+// letter as it is and every later one in lower case.
+constexpr const char* kProgramTitle = "vibrosel";
 
 void WriteBox(web::JsonWriter& json, const form1::Box& box) {
     json.Key("left").Int(box.left).Key("top").Int(box.top);

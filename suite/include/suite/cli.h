@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "suite/printable.h"
 #include "suite/version.h"
 
 namespace suite {
@@ -20,9 +21,11 @@ struct ProgramUsage {
 };
 
 // Writes `message` and the argument it is about, then the usage, on standard
-// error; the status a program ends with after a wrong command line.
+// error; the status a program ends with after a wrong command line. The
+// argument is echoed with its control characters escaped.
 inline int UsageError(const ProgramUsage& program, const char* message, const char* argument) {
-    std::fprintf(stderr, "%s: %s '%s'\n%s", program.name, message, argument, program.usage);
+    std::fprintf(stderr, "%s: %s '%s'\n%s", program.name, message, Printable(argument).c_str(),
+                 program.usage);
     return 2;
 }
 

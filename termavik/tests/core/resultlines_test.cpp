@@ -14,7 +14,7 @@ namespace {
 // environment, so a Russian environment gives printf a decimal comma.
 const bool kLocaleFromEnvironment = std::setlocale(LC_ALL, "") != nullptr;
 
-TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
+TEST(ResultLinesLocale, RussianEnvironmentReallyHasADecimalComma) {
     ASSERT_TRUE(kLocaleFromEnvironment);
     if (!RussianEnvironment()) GTEST_SKIP() << "C locale run";
     EXPECT_EQ(PrintfOneDecimal(1.5), "1,5");

@@ -2,6 +2,9 @@
 
 #include "framework/dialogunits.h"
 
+#include <QChar>
+#include <QFontMetrics>
+
 namespace {
 
 TEST(MapDialogRectTest, QuarterWidthAndEighthHeightRounded) {
@@ -13,13 +16,33 @@ TEST(MapDialogRectTest, QuarterWidthAndEighthHeightRounded) {
     EXPECT_EQ(MapDialogRect(u, 1, 4, 0, 0), QRect(2, 7, 0, 0));
 }
 
-TEST(BaseUnitsTest, FollowTheFont) {
+// The base units of a font, by their definition: the average advance of the
+// 52 letters of the Latin alphabet, each measured alone, rounded to whole
+// pixels (halves up), and the font's line height. Decided for the fonts this
+// machine has, whichever they are, so that a formula that only comes close
+// (the font's own average width, a truncation) is caught.
+TEST(BaseUnitsTest, AreTheAverageLetterWidthAndTheHeightOfTheFont) {
+    const struct {
+        const char* face;
+        int points;
+    } fonts[] = {{"MS Sans Serif", 8},     {"MS Sans Serif", 10},  {"MS Sans Serif", 16},
+                 {"Liberation Serif", 9}, {"Liberation Mono", 8}, {"DejaVu Sans", 11}};
+    for (const auto& f : fonts) {
+        const QFont font = DialogFont(f.face, f.points);
+        const QFontMetrics metrics(font);
+        int total = 0;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            total += metrics.horizontalAdvance(QChar(c)) +
+                     metrics.horizontalAdvance(QChar(c - 'A' + 'a'));
+        const DialogBaseUnits units = BaseUnitsOf(font);
+        EXPECT_EQ(units.cx, (total + 26) / 52) << f.face << " " << f.points;
+        EXPECT_EQ(units.cy, metrics.height()) << f.face << " " << f.points;
+    }
+}
+
+TEST(BaseUnitsTest, GrowWithTheFont) {
     const DialogBaseUnits small = BaseUnitsOf(DialogFont("MS Sans Serif", 8));
     const DialogBaseUnits large = BaseUnitsOf(DialogFont("MS Sans Serif", 16));
-    EXPECT_GE(small.cx, 4);
-    EXPECT_LE(small.cx, 8);
-    EXPECT_GE(small.cy, 9);
-    EXPECT_LE(small.cy, 16);
     EXPECT_GT(large.cx, small.cx);
     EXPECT_GT(large.cy, small.cy);
 }

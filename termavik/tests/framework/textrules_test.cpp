@@ -13,7 +13,7 @@ namespace {
 
 // QApplication has set the C library's locale from the environment: under a
 // Russian one printf really writes a comma, which the text rules must ignore.
-TEST(LocaleTest, RussianEnvironmentReallyHasADecimalComma) {
+TEST(TextRulesLocale, RussianEnvironmentReallyHasADecimalComma) {
     if (!RussianEnvironment()) GTEST_SKIP() << "C locale run";
     EXPECT_EQ(PrintfOneDecimal(1.5), "1,5");
     EXPECT_EQ(ParseNumber("1.5"), 1.5);

@@ -2,6 +2,7 @@
 
 #include "framework/dialogunits.h"
 #include "framework/toolkit.h"
+#include "tests/support/qstring_print.h"
 
 #include <QApplication>
 #include <QFile>
@@ -15,6 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -42,16 +45,31 @@ bool ImagePluginsLoaded() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
+// Runs `build` in a fresh process of this program, where no other test has
+// loaded anything yet, and expects it to leave the image plugins unloaded.
+// (In this process an earlier test may well have loaded them.)
+void ExpectNoImagePluginsLoadedBy(const std::function<void()>& build) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (ImagePluginsLoaded()) std::_Exit(2);  // loaded before `build` ran
+            build();
+            std::_Exit(ImagePluginsLoaded() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "")
+        << "exit code 1: loaded while building; 2: already loaded at the start";
+}
+
 QImage Drawn(const QIcon& icon, int extent) {
     return icon.pixmap(QSize(extent, extent)).toImage();
 }
 
 TEST_F(ToolkitTest, BarsAreBuiltWithoutReadingTheOverflowImages) {
-    if (ImagePluginsLoaded()) GTEST_SKIP() << "an earlier test already loaded the plugins";
-    QMainWindow window;
-    window.menuBar()->addMenu(QStringLiteral("&File"));
-    window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
-    EXPECT_FALSE(ImagePluginsLoaded());
+    ExpectNoImagePluginsLoadedBy([] {
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
+    });
 }
 
 // Fusion draws a group box's frame from an image; ours draws it with lines
@@ -59,7 +77,6 @@ TEST_F(ToolkitTest, BarsAreBuiltWithoutReadingTheOverflowImages) {
 TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
     if (styleName_.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
         GTEST_SKIP() << "the platform style is " << styleName_.toStdString();
-    const bool pluginsBefore = ImagePluginsLoaded();
     struct Case {
         const char* title;
         bool checkable;  // a check box in the title takes its room even without a text
@@ -70,16 +87,18 @@ TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
         {"", false, {90, 40}},
         {"", true, {300, 100}},
     };
-    std::vector<QImage> ours;
-    for (const Case& c : cases) {
-        QGroupBox box(QString::fromUtf8(c.title));
-        box.setCheckable(c.checkable);
-        box.resize(c.size);
-        ours.push_back(box.grab().toImage());
-    }
-    if (!pluginsBefore) {
-        EXPECT_FALSE(ImagePluginsLoaded());
-    }
+    auto drawOurs = [&] {
+        std::vector<QImage> images;
+        for (const Case& c : cases) {
+            QGroupBox box(QString::fromUtf8(c.title));
+            box.setCheckable(c.checkable);
+            box.resize(c.size);
+            images.push_back(box.grab().toImage());
+        }
+        return images;
+    };
+    ExpectNoImagePluginsLoadedBy([&] { drawOurs(); });
+    const std::vector<QImage> ours = drawOurs();
 
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -9,6 +9,7 @@
 #include "app/resource.h"
 #include "app/shelltables.h"
 #include "framework/resourcetable.h"
+#include "tests/support/qstring_print.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/dialog.h"
+#include "tests/support/qstring_print.h"
 
 #include <QDialog>
 #include <QLineEdit>

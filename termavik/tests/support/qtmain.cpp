@@ -5,18 +5,12 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStandardPaths>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
 
-// The main of termavik's widget tests. The application object exists before
-// the first test; like the program's, it sets the C library's locale from the
-// environment. Settings go to a private test location, never to the user's
-// own. A message box that no test answers would hold its modal loop for ever:
-// it is closed as a failure once it has stood unanswered for a whole period
-// (expected boxes are answered at the first poll of their loop; a box that
-// just came up when the period ends is not yet overdue).
 namespace {
 // A wait for a modal window that outlives its test would act on the next
 // test's window: it ends with its test, and a required one that never saw
@@ -34,8 +28,20 @@ class ModalWaitsEndWithTheirTest : public ::testing::EmptyTestEventListener {
 };
 }  // namespace
 
+// The main of termavik's widget tests. The application object exists before
+// the first test; like the program's, it sets the C library's locale from the
+// environment. Settings (the program's and those Qt's own dialogs keep) go to
+// a folder of this process alone, removed at its end: never to the user's
+// own, and never shared with the other cases, which run side by side, each
+// in a process of its own. A message box that no test answers would hold its
+// modal loop for ever: it is closed as a failure once it has stood unanswered
+// for a whole period (expected boxes are answered at the first poll of their
+// loop; a box that just came up when the period ends is not yet overdue).
 int main(int argc, char** argv) {
-    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir home;
+    if (!home.isValid()) return 1;
+    for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+        qputenv(variable, QFile::encodeName(home.filePath(QString::fromLatin1(variable))));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     QTimer watchdog;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 namespace vibrosel_test {
@@ -27,6 +28,8 @@ BoxSeen TriggerAndAnswer(QAction* action, const std::function<void()>& whileShow
             seen.font = label->font();
             seen.direction = label->layoutDirection();
         }
+        seen.frame = box->frameGeometry();
+        if (QScreen* screen = box->screen()) seen.available = screen->availableGeometry();
         if (whileShown) whileShown();
         box->button(QMessageBox::Ok)->click();
     });

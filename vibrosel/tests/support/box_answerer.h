@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QRect>
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -17,6 +18,8 @@ struct BoxSeen {
     QString spoken;                        // the label's name for assistive tools
     QFont font;                            // the label's font
     Qt::LayoutDirection direction = Qt::LeftToRight;
+    QRect frame;      // the box's outer rectangle on the screen
+    QRect available;  // the available area of the box's screen
 };
 
 // Triggers `action` and answers the first message box that comes up with OK,
