@@ -48,11 +48,16 @@ cmake --build "$build"
 # - QProcess starts children with clone(CLONE_VM | CLONE_VFORK | CLONE_PIDFD),
 #   which qemu refuses with EINVAL, so termavik's printing tests cannot run
 #   pdftotext or pdfinfo on the PDF they print (the five cases that read it
-#   back; a new one fails here until it is named below).
+#   back; a new one fails here until it is named below);
+# - a GoogleTest death test in the "threadsafe" style runs the test program
+#   again by execv, which the kernel cannot do for an arm64 program (the two
+#   cases of termavik's toolkit that check a fresh process, in both locales).
 excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand'
 excluded+='|CommandLine\.PrintSwitchPrintsThePageAndEnds|CommandLine\.PrintToSwitchUsesTheNamedPrinter'
 excluded+='|Printing\.PrintDialogThenTheNineLinesInOrder|Printing\.PageUsesScreenPixelsFromTheTopLeft'
-excluded+='|Printing\.PdfTitleIsTheDocumentsTitle)$'
+excluded+='|Printing\.PdfTitleIsTheDocumentsTitle'
+excluded+='|ToolkitTest\.BarsAreBuiltWithoutReadingTheOverflowImages\..+'
+excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+)$'
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 
 if $package; then
