@@ -134,6 +134,8 @@ between failures and the probability of failure-free operation. It asks its
 questions in Russian on an 80x25 terminal, or reads the answers from its
 standard input, and writes a report to the printer, a file or the standard
 output.")
+# relcalc prints its report through lp; everything else works without it.
+set(CPACK_DEBIAN_RELCALC_PACKAGE_RECOMMENDS cups-client)
 set(CPACK_DEBIAN_VIBROSEL_DESCRIPTION
     "choice of the shock absorbers of a vibration-isolated unit
 vibrosel computes, in one window, the load on each of the four shock

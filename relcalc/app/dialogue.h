@@ -1,8 +1,9 @@
 #pragma once
 
-// The console dialogue from start-up to the computation: the help pages and
-// the offer to save them, the user's name, the entry table with the entry of
-// every element type, the corrections, and the working conditions.
+// The console dialogue: the help pages and the offer to save them, the
+// user's name, the entry table with the entry of every element type, the
+// corrections, the working conditions, and after the computation the output
+// device of the report.
 
 #include <cstdint>
 #include <optional>
@@ -52,5 +53,12 @@ void PromptLine(Console& console, const ElementCatalogue& catalogue, int r, int 
 void EnterType(Console& console, ElementCatalogue& catalogue, int r);
 void CorrectEntries(Console& console, ElementCatalogue& catalogue);
 void AskConditions(Console& console, DialogueValues& values);
+// After the computation: asks for the output device at the cursor and opens
+// the report on it: 1 the printer, 2 a file whose name is read into fileName
+// (cut to 14 characters; empty for the standard output), any other whole
+// number the standard output. An answer that is not a whole number is asked
+// again.
+OpenedSink AskOutputDevice(Console& console, std::string& fileName,
+                           const OutputTargets& targets = SystemTargets());
 
 }  // namespace relcalc

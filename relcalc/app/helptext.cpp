@@ -70,6 +70,7 @@ constexpr Cp866Text kHelp =
     "                                 <ENTER>\n";
 
 constexpr Cp866Text kTitle = "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***";
+constexpr Cp866Text kTableHead = " N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР";
 
 static_assert(std::count(kHelp.view().begin(), kHelp.view().end(), '\n') == kHelpLineCount);
 
@@ -85,6 +86,10 @@ constexpr std::array<std::string_view, kHelpLineCount> kHelpLines = [] {
 }();
 
 }  // namespace
+
+std::string_view TableHead() {
+    return kTableHead;
+}
 
 std::string_view TitleLine() {
     return kTitle;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The title of every screen and report, and the three help pages that explain
-// the method, as CP866 text converted while compiling.
+// The title of every screen and report, the head of their element tables,
+// and the three help pages that explain the method, as CP866 text converted
+// while compiling.
 
 #include <array>
 #include <string_view>
@@ -12,6 +13,10 @@ inline constexpr int kHelpLineCount = 56;
 
 // "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***", 41 characters.
 std::string_view TitleLine();
+
+// " N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР": the head of the
+// entry table, and of the report's element table, which adds a column.
+std::string_view TableHead();
 
 // The 56 help lines, at most 70 characters each; lines 19, 35 and 56 (index
 // 18, 34, 55) close their pages with the hint "<ENTER>".

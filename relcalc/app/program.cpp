@@ -2,6 +2,7 @@
 
 #include "app/dialogue.h"
 #include "app/helptext.h"
+#include "app/report.h"
 #include "core/reliability.h"
 
 namespace relcalc {

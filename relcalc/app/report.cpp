@@ -3,36 +3,34 @@
 #include <cmath>
 #include <ctime>
 
-#include "console/console.h"
+#include "app/helptext.h"
+#include "app/text_layout.h"
 #include "core/cp866.h"
 #include "core/fields.h"
 
 namespace relcalc {
 namespace {
 
-const char kAskLocation[] = "AskOutputDevice";
 const char kWriteLocation[] = "WriteReport";
 
 constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 constexpr const char* kRowLabels[] = {"  MIN", "  MDL", "  MAX"};
 
-std::string Cp(std::string_view utf8) {
-    return Utf8ToCp866(utf8);
-}
-
-std::string Blanks(int n) {
-    return std::string(static_cast<std::size_t>(n), ' ');
-}
+// The report's own texts, stored once in CP866.
+constexpr Cp866Text kEndless = "БЕСКОН.";
+constexpr Cp866Text kPerformerLabel = "ИСПОЛНИТЕЛЬ: ";
+constexpr Cp866Text kResultsHead = " РЕЗУЛЬТАТЫ РАСЧЕТА:";
+constexpr Cp866Text kFailureRateColumn = "   ИНТ/ОТК ";
+constexpr Cp866Text kTotalsTitle = " ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА";
+constexpr Cp866Text kTotalsTs = "  ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=";
+constexpr Cp866Text kTotalsTp = " И ПЕРЕГРЕВЕ Tp=";
+constexpr Cp866Text kTotalsHead = " ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  ";
+constexpr Cp866Text kTimeTitle = "ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ";
+constexpr Cp866Text kTimeHead = "ЗН/ЧАСЫ";
 
 std::string Dashes(int n) {
     return std::string(static_cast<std::size_t>(n), '-');
-}
-
-// Right-aligned in w columns, never cut.
-std::string Right(std::string_view text, int w) {
-    const int pad = w - static_cast<int>(text.size());
-    return (pad > 0 ? Blanks(pad) : std::string()) + std::string(text);
 }
 
 // A total failure rate of 0 has no finite mean time between failures: the
@@ -40,7 +38,7 @@ std::string Right(std::string_view text, int w) {
 // stands for, so the line keeps its layout.
 std::string MtbfField(double mtbf) {
     if (std::isfinite(mtbf)) return FormatFixed(mtbf, 7, 0);
-    return Right(Cp("БЕСКОН."), 7);
+    return RightAligned(kEndless, 7);
 }
 
 std::string DateLine(const ReportDate& date) {
@@ -67,26 +65,25 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     const ReliabilityResult& result = data.result;
     std::vector<std::string> lines;
     lines.reserve(41);
-    lines.push_back(Right(data.title, 55));
+    lines.push_back(RightAligned(data.title, 55));
     lines.emplace_back();
-    lines.push_back(Right(Cp("ИСПОЛНИТЕЛЬ: "), 24) + std::string(data.performer));
+    lines.push_back(RightAligned(kPerformerLabel, 24) + std::string(data.performer));
     lines.push_back(DateLine(data.date));
-    lines.push_back(Right(Cp(" РЕЗУЛЬТАТЫ РАСЧЕТА:"), 38));
+    lines.push_back(RightAligned(kResultsHead, 38));
     lines.push_back(Blanks(3) + Dashes(62));
-    lines.push_back(Blanks(3) +
-                    Cp(" N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР   ИНТ/ОТК "));
+    lines.push_back(Blanks(3) + std::string(TableHead()) + std::string(kFailureRateColumn));
     lines.push_back(Blanks(3) + Dashes(62));
     for (int r = 1; r <= ElementTypeCount; ++r) {
         lines.push_back(ElementLine(CatalogueRow(data.catalogue, r), r));
     }
     lines.push_back(Blanks(3) + Dashes(62));
     lines.emplace_back();
-    lines.push_back(Blanks(9) + Cp(" ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА"));
-    lines.push_back(Blanks(9) + Cp("  ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=") + FormatInt(data.Ts, 2) +
-                    Cp(" И ПЕРЕГРЕВЕ Tp=") + FormatInt(data.Tp, 2));
+    lines.push_back(Blanks(9) + std::string(kTotalsTitle));
+    lines.push_back(Blanks(9) + std::string(kTotalsTs) + FormatInt(data.Ts, 2) +
+                    std::string(kTotalsTp) + FormatInt(data.Tp, 2));
     lines.emplace_back();
     lines.push_back(Blanks(7) + Dashes(52));
-    lines.push_back(Blanks(7) + Cp(" ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  "));
+    lines.push_back(Blanks(7) + std::string(kTotalsHead));
     lines.push_back(Blanks(7) + Dashes(52));
     // Row j pairs the j-th rate with the (2 - j)-th time and probability: the
     // lowest rate belongs with the longest time and the highest probability.
@@ -97,12 +94,12 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     }
     lines.push_back(Blanks(7) + Dashes(52));
     lines.emplace_back();
-    lines.push_back(Blanks(7) + Cp("ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ"));
+    lines.push_back(Blanks(7) + std::string(kTimeTitle));
     lines.emplace_back();
     lines.push_back(Blanks(5) + Dashes(57));
     // The widths of the time points differ from those of the columns below.
     const int timeWidths[] = {8, 10, 9, 9, 10};
-    std::string times = Blanks(6) + Cp("ЗН/ЧАСЫ");
+    std::string times = Blanks(6) + std::string(kTimeHead);
     for (int k = 0; k < 5; ++k)
         times += FormatFixed(result.timePoints[k], timeWidths[k], 0);
     lines.push_back(times);
@@ -116,28 +113,6 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     }
     lines.push_back(Blanks(5) + Dashes(57));
     return lines;
-}
-
-OpenedSink AskOutputDevice(Console& console, std::string& fileName,
-                           const OutputTargets& targets) {
-    console.WriteLine(Cp("      УКАЖИТЕ НОМЕР УСТРОЙСТВА ВЫВОДА:"));
-    console.WriteLine(Cp("1 - ПЕЧАТЬ,"));
-    console.WriteLine(Cp("2 - В ФАЙЛ"));
-    std::optional<std::int16_t> answer;
-    // A token that is not a whole number selects nothing; the answer is
-    // awaited again (the rest of its line answers first).
-    while (!(answer = console.ReadInteger())) {
-    }
-    console.SkipLine();
-    if (*answer == 1) return targets.printer(console, kAskLocation);
-    if (*answer == 2) {
-        console.Write(Cp("ВВЕДИТЕ ИМЯ ФАЙЛА =>"));
-        fileName = console.ReadText(14);
-        console.SkipLine();
-        return targets.Open(console, fileName, kAskLocation);
-    }
-    fileName.clear();
-    return targets.standard(console, kAskLocation);
 }
 
 std::optional<RuntimeError> WriteReport(OutputSink& sink, const ReportData& data) {

@@ -13,8 +13,6 @@
 
 namespace relcalc {
 
-class Console;
-
 // The date printed in the report.
 struct ReportDate {
     int year = 0;
@@ -39,13 +37,6 @@ struct ReportData {
 
 // The 41 lines of the report, CP866, without line ends.
 std::vector<std::string> ReportLines(const ReportData& data);
-
-// Asks for the output device at the cursor and opens the report on it:
-// 1 the printer, 2 a file whose name is read into fileName (cut to 14
-// characters; empty for the standard output), any other whole number the
-// standard output. An answer that is not a whole number is asked again.
-OpenedSink AskOutputDevice(Console& console, std::string& fileName,
-                           const OutputTargets& targets = SystemTargets());
 
 // Writes the 41 lines to the opened report and closes it. A failure stops at
 // once; the lines before it stay written.

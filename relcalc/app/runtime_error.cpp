@@ -15,7 +15,24 @@ std::string RuntimeErrorText(const RuntimeError& error) {
 
 int ReportRuntimeError(Console& console, const RuntimeError& error) {
     console.ShowFailure(RuntimeErrorText(error));
+    if (!error.detail.empty()) console.SetClosingNote(PrintableDetail(error.detail));
     return error.number;
+}
+
+std::string PrintableDetail(std::string_view detail) {
+    std::string shown;
+    for (const char c : detail) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code < 0x20 && c != '\n' && c != '\t') || code == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    if (!shown.empty() && shown.back() != '\n') shown += '\n';
+    return shown;
 }
 
 int OpenErrorNumber(int errnoValue) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace relcalc {
 
@@ -9,8 +11,16 @@ class Console;
 // A failed file or device operation, which ends the program with
 // "Runtime error NNN at LOCATION." and NNN as exit status.
 struct RuntimeError {
+    RuntimeError() = default;
+    RuntimeError(int number_, std::string location_, std::string detail_ = {})
+        : number(number_), location(std::move(location_)), detail(std::move(detail_)) {}
+
     int number = 0;
     std::string location;  // the routine whose operation failed, e.g. "WriteReport"
+    // The failed device's own words (what the print command wrote on its
+    // standard error), raw bytes; shown on the standard error below the
+    // report once the terminal is given back.
+    std::string detail;
 
     bool operator==(const RuntimeError&) const = default;
 };
@@ -29,9 +39,15 @@ inline constexpr int kDeviceWriteFault = 160;  // the printer did not take the r
 std::string RuntimeErrorText(const RuntimeError& error);
 
 // Shows the run-time error report where the user sees it (on the screen in
-// terminal mode, on standard error in scripted mode) and returns the exit
-// status, the error's number.
+// terminal mode, on standard error in scripted mode), leaves its detail for
+// the standard error at the end, and returns the exit status, the error's
+// number.
 int ReportRuntimeError(Console& console, const RuntimeError& error);
+
+// The detail as it is shown: control characters other than tabs and line
+// ends written as "\xHH", so that they cannot act on the terminal, and a
+// line end at the end.
+std::string PrintableDetail(std::string_view detail);
 
 // Number for a failed create/open (errno of open(2)).
 int OpenErrorNumber(int errnoValue);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <optional>
@@ -51,18 +50,6 @@ struct InputEnded : std::exception {
 // How a wait for a descriptor ended.
 enum class WaitResult { Ready, TimedOut, InterruptKey };
 
-// The time left of a wait of timeoutMs milliseconds (negative: no limit), in
-// the form poll() takes it.
-class Deadline {
-  public:
-    explicit Deadline(int timeoutMs);
-    int RemainingMs() const;
-
-  private:
-    bool unlimited_;
-    std::chrono::steady_clock::time_point end_;
-};
-
 // Shows the screen model and delivers keys. The terminal backend draws on a
 // terminal and reads raw keys; the scripted backend reads lines of standard
 // input and draws nothing; the test backend plays a list of keys.
@@ -84,6 +71,9 @@ class Backend {
     virtual WaitResult Wait(const Screen& screen, int fd, short events, int timeoutMs);
     // Shows the screen now (before an exit, after a failure message).
     virtual void Show(const Screen&) {}
+    // False for a backend that never shows the screen, so that the model
+    // is not kept up to date for nobody.
+    virtual bool ShowsScreen() const { return true; }
     // True when the standard output is the terminal that shows the screen, so
     // that text meant for the standard output goes through the screen.
     virtual bool StandardOutputIsScreen() const { return false; }

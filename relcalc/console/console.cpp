@@ -25,7 +25,21 @@ std::string CleanLine(std::string_view line) {
 }  // namespace
 
 void Console::WriteLine(std::string_view cp866) {
+    if (!drawn_) return;
     screen_.Write(cp866);
+    screen_.LineEnd();
+}
+
+void Console::Write(int indent, std::string_view cp866) {
+    if (!drawn_) return;
+    for (int i = 0; i < indent; ++i)
+        screen_.PutChar(' ');
+    screen_.Write(cp866);
+}
+
+void Console::WriteLine(int indent, std::string_view cp866) {
+    if (!drawn_) return;
+    Write(indent, cp866);
     screen_.LineEnd();
 }
 
@@ -96,11 +110,11 @@ void Console::ReadLine() {
     std::string line;
     if (auto whole = backend_.ReadWholeLine(screen_)) {
         line = CleanLine(*whole);
-        screen_.Write(line);
+        Write(line);
     } else {
         line = EditLine();
     }
-    screen_.LineEnd();
+    if (drawn_) screen_.LineEnd();
     buffer_.erase(0, pos_);
     pos_ = 0;
     buffer_ += line;

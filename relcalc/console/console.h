@@ -22,18 +22,35 @@ class Console {
     // Lines longer than this are cut while they are typed.
     static constexpr std::size_t kMaxLine = 126;
 
-    explicit Console(Backend& backend) : backend_(backend) {}
+    explicit Console(Backend& backend) : backend_(backend), drawn_(backend.ShowsScreen()) {}
 
     Screen& screen() { return screen_; }
     const Screen& screen() const { return screen_; }
 
-    void ClearScreen() { screen_.Clear(); }
-    void ClearToEndOfRow() { screen_.ClearToEndOfRow(); }
-    void MoveTo(int column, int row) { screen_.MoveTo(column, row); }
-    void SetColours(int foreground, int background) { screen_.SetColours(foreground, background); }
+    // The screen operations change the model only where a backend shows it;
+    // elsewhere (scripted mode) they cost nothing.
+    void ClearScreen() {
+        if (drawn_) screen_.Clear();
+    }
+    void ClearToEndOfRow() {
+        if (drawn_) screen_.ClearToEndOfRow();
+    }
+    void MoveTo(int column, int row) {
+        if (drawn_) screen_.MoveTo(column, row);
+    }
+    void SetColours(int foreground, int background) {
+        if (drawn_) screen_.SetColours(foreground, background);
+    }
     // CP866 text; '\n' is a line end.
-    void Write(std::string_view cp866) { screen_.Write(cp866); }
+    void Write(std::string_view cp866) {
+        if (drawn_) screen_.Write(cp866);
+    }
     void WriteLine(std::string_view cp866 = {});
+    // The text after `indent` blanks.
+    void Write(int indent, std::string_view cp866);
+    void WriteLine(int indent, std::string_view cp866);
+    // Whether the screen operations are shown anywhere.
+    bool Drawn() const { return drawn_; }
 
     // A whole number (16-bit), or nullopt for an invalid token, which is
     // consumed. Blanks, control characters and line ends before the token are
@@ -63,6 +80,10 @@ class Console {
     void ShowFailure(std::string_view text);
     // Shows the screen as it stands now.
     void Show() { backend_.Show(screen_); }
+    // Bytes for the standard error once the run has ended and the terminal
+    // is given back, below everything else the run wrote there.
+    void SetClosingNote(std::string bytes) { closingNote_ = std::move(bytes); }
+    const std::string& closingNote() const { return closingNote_; }
 
   private:
     void ReadLine();
@@ -72,10 +93,12 @@ class Console {
     std::string NextToken();
 
     Backend& backend_;
+    const bool drawn_;
     Screen screen_;
     std::string buffer_;  // lines typed, each followed by '\n'
     std::size_t pos_ = 0;
     std::string previousLine_;  // for Ctrl-D and Ctrl-F
+    std::string closingNote_;
 };
 
 }  // namespace relcalc

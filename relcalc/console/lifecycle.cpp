@@ -8,12 +8,22 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iterator>
 
-#include "console/backend.h"
 #include "console/write_all.h"
 
 namespace relcalc::lifecycle {
 namespace {
+
+// The signals whose handlers take part in the terminal's hand-over; their
+// dispositions found before it was taken are put back when it is given back.
+constexpr int kTerminalSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGCONT, SIGTSTP};
+constexpr std::size_t kTerminalSignalCount = std::size(kTerminalSignals);
+
+// Signals sent by the system or by a user to end the program at once: the
+// terminal is given back and the child ended, then the signal does what it
+// would have done without us (a core dump included).
+constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
 // Filled in before any handler that reads it is installed.
 struct TerminalState {
@@ -21,11 +31,14 @@ struct TerminalState {
     int outFd = -1;
     termios saved{};
     termios raw{};
+    struct sigaction previous[kTerminalSignalCount] = {};
+    sigset_t mask{};  // the signal mask found when the terminal was taken
 };
 TerminalState terminal;
 
 volatile std::sig_atomic_t terminalHeld = 0;  // raw modes in place, restore pending
 volatile std::sig_atomic_t repaint = 0;
+volatile std::sig_atomic_t screenPainted = 0;  // the cursor may be anywhere on the 25 rows
 volatile std::sig_atomic_t child = 0;
 
 void WriteText(int fd, const char* text) {
@@ -51,14 +64,38 @@ sigset_t RepaintSignals() {
     return set;
 }
 
-void Install(int signo, void (*handler)(int)) {
+void Install(int signo, void (*handler)(int), struct sigaction* previous = nullptr) {
     struct sigaction action {};
     action.sa_handler = handler;
     // The other terminating signals wait while one is handled, so that the
     // terminal is restored once.
     action.sa_mask = TerminatingSignals();
     action.sa_flags = 0;  // no SA_RESTART: a resize must wake the key read
-    ::sigaction(signo, &action, nullptr);
+    ::sigaction(signo, &action, previous);
+}
+
+// A signal sent to end the program that its starter chose to ignore (as
+// nohup does with SIGHUP, or a shell with SIGINT and SIGQUIT for a job in
+// the background) stays ignored.
+bool IgnoredAtStart(int signo) {
+    if (signo != SIGINT && signo != SIGTERM && signo != SIGHUP && signo != SIGQUIT) return false;
+    struct sigaction current {};
+    ::sigaction(signo, nullptr, &current);
+    return current.sa_handler == SIG_IGN;
+}
+
+void InstallUnlessIgnored(int signo, void (*handler)(int)) {
+    if (!IgnoredAtStart(signo)) Install(signo, handler);
+}
+
+// Ends the program by the signal's own default action.
+void RaiseDefault(int signo) {
+    ::signal(signo, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signo);
+    ::sigprocmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signo);
 }
 
 void EndChild() {
@@ -67,22 +104,40 @@ void EndChild() {
 
 // The terminal as found, while it is not ours (before the end, or stopped).
 void GiveBack() {
-    WriteText(terminal.outFd, kRestoreTail);
+    WriteText(terminal.outFd, screenPainted ? kRestoreTail : kRestoreTailUnpainted);
     ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
+}
+
+// The terminal as found, for good: its modes, and the dispositions found
+// when it was taken. Runs with the terminating signals held back.
+void HandBack() {
+    if (!terminalHeld) return;
+    terminalHeld = 0;
+    GiveBack();
+    for (std::size_t i = 0; i < kTerminalSignalCount; ++i)
+        ::sigaction(kTerminalSignals[i], &terminal.previous[i], nullptr);
 }
 
 extern "C" void OnTerminatingSignal(int signo) {
     EndChild();
     if (terminalHeld) {
-        if (signo == SIGINT) WriteText(terminal.outFd, "^C\r\n");
-        RestoreTerminal();
+        // Before the screen was painted, the restore itself ends the line.
+        if (signo == SIGINT) WriteText(terminal.outFd, screenPainted ? "^C\r\n" : "^C");
+        HandBack();
     } else if (signo == SIGINT) {
         WriteText(STDERR_FILENO, "^C\n");
     }
     if (signo == SIGINT) ::_exit(255);
     // Any other signal ends the program as it would have without us.
-    ::signal(signo, SIG_DFL);
-    ::raise(signo);
+    RaiseDefault(signo);
+}
+
+// A crash or an abort: nothing of the program's state is trusted beyond
+// what the handlers were given beforehand.
+extern "C" void OnFatalSignal(int signo) {
+    EndChild();
+    HandBack();
+    RaiseDefault(signo);
 }
 
 extern "C" void OnResize(int) {
@@ -117,6 +172,9 @@ extern "C" void OnSuspend(int) {
 // line (a terminal of exactly 25 rows scrolls by one). The cursor is put in
 // column 1 first, so a bare line feed does, whatever the output modes.
 const char kRestoreTail[] = "\x1b[0m\x1b[?25h\x1b[25;1H\n";
+// Before it: what stands on the terminal (a message of a few lines at the
+// top) stays where it is, and the cursor goes to the next line.
+const char kRestoreTailUnpainted[] = "\x1b[0m\x1b[?25h\r\n";
 
 void KeepStandardDescriptors() {
     for (int fd = 0; fd <= 2; ++fd) {
@@ -132,29 +190,10 @@ void KeepStandardDescriptors() {
 void InstallProcessHandlers() {
     ::signal(SIGPIPE, SIG_IGN);
     ::signal(SIGXFSZ, SIG_IGN);
-    Install(SIGINT, OnTerminatingSignal);
-}
-
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs) {
-    // SIGWINCH is held back outside ppoll, so that a resize between a look
-    // at the size and the wait still ends the wait.
-    sigset_t resize;
-    sigemptyset(&resize);
-    sigaddset(&resize, SIGWINCH);
-    sigset_t previous;
-    ::sigprocmask(SIG_BLOCK, &resize, &previous);
-    Install(SIGWINCH, OnResize);
-    sigset_t waiting = previous;
-    sigdelset(&waiting, SIGWINCH);
-    const Deadline deadline(timeoutMs);
-    bool fitting = fits();
-    for (int left = deadline.RemainingMs(); !fitting && left > 0; left = deadline.RemainingMs()) {
-        const timespec timeout{left / 1000, (left % 1000) * 1000000L};
-        ::ppoll(nullptr, 0, &timeout, &waiting);
-        fitting = fits();
-    }
-    ::sigprocmask(SIG_SETMASK, &previous, nullptr);
-    return fitting;
+    for (const int signo : {SIGINT, SIGTERM, SIGHUP})
+        InstallUnlessIgnored(signo, OnTerminatingSignal);
+    for (const int signo : kFatalSignals)
+        InstallUnlessIgnored(signo, OnFatalSignal);
 }
 
 bool TakeTerminal(int inFd, int outFd, std::string& reason) {
@@ -168,14 +207,20 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
     raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | BRKINT | ISTRIP | INPCK);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
-    terminal = TerminalState{inFd, outFd, saved, raw};
+    terminal.inFd = inFd;
+    terminal.outFd = outFd;
+    terminal.saved = saved;
+    terminal.raw = raw;
     // The handlers are in place before the modes change, so that no signal
     // can leave the terminal raw.
     bool ok = false;
+    ::sigprocmask(SIG_SETMASK, nullptr, &terminal.mask);
     {
         const HoldTerminatingSignals hold;
+        for (std::size_t i = 0; i < kTerminalSignalCount; ++i)
+            ::sigaction(kTerminalSignals[i], nullptr, &terminal.previous[i]);
         for (const int signo : {SIGINT, SIGTERM, SIGHUP})
-            Install(signo, OnTerminatingSignal);
+            InstallUnlessIgnored(signo, OnTerminatingSignal);
         Install(SIGWINCH, OnResize);
         Install(SIGCONT, OnContinue);
         Install(SIGTSTP, OnSuspend);
@@ -205,14 +250,20 @@ int PollKeys(pollfd* fds, nfds_t count, int timeoutMs) {
 
 void RestoreTerminal() {
     const int savedErrno = errno;
+    bool handedBack = false;
     {
         const HoldTerminatingSignals hold;
-        if (terminalHeld) {
-            terminalHeld = 0;
-            GiveBack();
-        }
+        handedBack = terminalHeld;
+        HandBack();
     }
+    // The signals held back for the repaint are let through again, as
+    // they were before.
+    if (handedBack) ::sigprocmask(SIG_SETMASK, &terminal.mask, nullptr);
     errno = savedErrno;
+}
+
+void ScreenPainted() {
+    screenPainted = 1;
 }
 
 bool TakeRepaintRequest() {

@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <sys/types.h>
 
-#include <functional>
 #include <string>
 
 namespace relcalc::lifecycle {
@@ -24,14 +23,12 @@ void KeepStandardDescriptors();
 // Dispositions for both modes: a closed pipe or a file-size limit makes a
 // write fail with an error the program reports, instead of killing it.
 // SIGINT writes "^C" and a line end on the standard error and ends with 255
-// (in terminal mode TakeTerminal replaces it).
+// (in terminal mode TakeTerminal replaces it); SIGTERM and SIGHUP, and the
+// signals of a crash or an abort (SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE,
+// SIGILL), end the child and the terminal's hold first, then do what they
+// would have done. SIGINT, SIGTERM, SIGHUP and SIGQUIT ignored at start stay
+// ignored.
 void InstallProcessHandlers();
-
-// Before the terminal is taken: waits at most timeoutMs for it to be resized
-// until `fits` holds. `fits` is asked at once and after each SIGWINCH; the
-// answer of its last call is returned. SIGINT, SIGTERM and SIGHUP end the
-// wait and the program as anywhere else before the terminal is taken.
-bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
 
 // Puts the terminal of inFd into raw mode (no echo, no line editing, no
 // signals from the keyboard) and installs the handlers that give it back:
@@ -42,9 +39,14 @@ bool WaitForSize(const std::function<bool()>& fits, int timeoutMs);
 bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
-// fresh line below the 25 rows, the modes found at start. Runs once, from
-// whichever way out comes first; does nothing when no terminal was taken.
+// fresh line below the 25 rows (or, when the screen was never painted, on
+// the line after the cursor), the modes found at start, and the signal
+// dispositions and mask found when it was taken. Runs once, from whichever
+// way out comes first; does nothing when no terminal was taken.
 void RestoreTerminal();
+
+// Called once the 80 x 25 screen has been painted on the terminal.
+void ScreenPainted();
 
 // True once after each resize or continuation: the terminal must be painted
 // again in full.
@@ -73,7 +75,9 @@ class HoldTerminatingSignals {
     sigset_t previous_;
 };
 
-// The bytes the restore sends to the terminal.
+// The bytes the restore sends to the terminal, after and before the screen
+// was painted.
 extern const char kRestoreTail[];
+extern const char kRestoreTailUnpainted[];
 
 }  // namespace relcalc::lifecycle

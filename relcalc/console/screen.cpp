@@ -4,9 +4,18 @@
 
 namespace relcalc {
 
-Screen::Screen() {
-    cells_.fill(Cell{});
-}
+namespace {
+
+// A blank screen, made while compiling: a new screen is a copy of it.
+constexpr std::array<Cell, Screen::kColumns * Screen::kRows> kBlank = [] {
+    std::array<Cell, Screen::kColumns * Screen::kRows> cells;
+    cells.fill(Cell{});
+    return cells;
+}();
+
+}  // namespace
+
+Screen::Screen() : cells_(kBlank) {}
 
 Cell& Screen::CellAt(int column, int row) {
     return cells_[(row - 1) * kColumns + (column - 1)];

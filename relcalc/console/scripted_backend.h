@@ -12,7 +12,7 @@ namespace relcalc {
 // Standard input that is not a terminal: one line per line read, and for a
 // key read the first character of the next line (an empty line is Enter).
 // Each line is taken as UTF-8 when it is valid UTF-8, otherwise as CP866.
-// The screen lives in the model only; failures go to standard error.
+// Nothing is drawn, not even in the model; failures go to standard error.
 class ScriptedBackend : public Backend {
   public:
     explicit ScriptedBackend(int fd) : fd_(fd) {}
@@ -20,6 +20,7 @@ class ScriptedBackend : public Backend {
     Key ReadKey(const Screen& screen) override;
     std::optional<std::string> ReadWholeLine(const Screen& screen) override;
     bool FailuresOnScreen() const override { return false; }
+    bool ShowsScreen() const override { return false; }
 
     // Bytes of a line that are kept: room for the longest line that is ever
     // used (kMaxLine characters) in UTF-8, whose characters take up

@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
+#include "console/deadline.h"
 #include "console/lifecycle.h"
+#include "console/too_small_message.h"
 #include "console/write_all.h"
 #include "core/cp866.h"
 
@@ -20,8 +25,20 @@ namespace {
 
 // How long to wait after an Esc for the rest of a function key's sequence.
 constexpr int kEscapeWaitMs = 40;
-// How long a terminal that was asked to grow has to do so.
+// How long a terminal that was asked to grow has to do so before it is
+// told that it is too small, and the longest wait the environment can set.
 constexpr int kGrowWaitMs = 500;
+constexpr int kLongestGrowWaitMs = 60000;
+
+int GrowWaitMs() {
+    const char* value = std::getenv("RELCALC_GROW_WAIT_MS");
+    if (!value) return kGrowWaitMs;
+    const char* end = value + std::strlen(value);
+    int ms = 0;
+    const auto [stop, error] = std::from_chars(value, end, ms);
+    if (error != std::errc{} || stop != end || ms < 0 || ms > kLongestGrowWaitMs) return kGrowWaitMs;
+    return ms;
+}
 
 // The size of the terminal, or nullopt when it does not say.
 std::optional<winsize> TerminalSize(int fd) {
@@ -66,29 +83,12 @@ int OpenTerminalOutput(int inFd) {
 
 }  // namespace
 
-std::string TooSmallMessage(int columns, int rows) {
-    return Utf8ToCp866("relcalc: терминал слишком мал: " + std::to_string(columns) + " x " +
-                       std::to_string(rows) + " (столбцов x строк), нужно не менее 80 x 25.");
-}
-
 std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     const int inFd = STDIN_FILENO;
     // The screen goes to the terminal itself, whatever the standard output is.
     const int outFd = OpenTerminalOutput(inFd);
-    if (auto size = TerminalSize(outFd); TooSmall(size)) {
-        AskToGrow(outFd, *size);
-        const bool fits = lifecycle::WaitForSize(
-            [&] {
-                size = TerminalSize(outFd);
-                return !TooSmall(size);
-            },
-            kGrowWaitMs);
-        if (!fits) {
-            message = TooSmallMessage(size->ws_col, size->ws_row);
-            ::close(outFd);
-            return nullptr;
-        }
-    }
+    // Taken before anything else, so that keys typed while the terminal
+    // grows are neither echoed nor turned into signals by the driver.
     std::string reason;
     if (!lifecycle::TakeTerminal(inFd, outFd, reason)) {
         message = Utf8ToCp866("relcalc: терминал нельзя использовать: " + reason + ".");
@@ -96,6 +96,48 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
         return nullptr;
     }
     return std::unique_ptr<TerminalBackend>(new TerminalBackend(inFd, outFd));
+}
+
+bool TerminalBackend::FitScreen() {
+    auto size = TerminalSize(outFd_);
+    if (!TooSmall(size)) return true;
+    AskToGrow(outFd_, *size);
+    const Deadline growWait(GrowWaitMs());
+    bool shown = false;    // the message is on the terminal
+    bool outdated = false;  // and must be drawn again for a new size
+    for (;;) {
+        size = TerminalSize(outFd_);
+        if (!TooSmall(size)) break;
+        if (!shown && growWait.RemainingMs() == 0) shown = outdated = true;
+        if (outdated) ShowTooSmall(size->ws_col, size->ws_row);
+        outdated = false;
+        pollfd pfd{inFd_, POLLIN, 0};
+        const int ready = lifecycle::PollKeys(&pfd, 1, shown ? -1 : growWait.RemainingMs());
+        if (ready < 0 && errno != EINTR) throw InputEnded{};
+        if (ready < 0) {
+            outdated = lifecycle::TakeRepaintRequest() && shown;
+            continue;
+        }
+        if (ready == 0) continue;
+        const auto key = ReadByte();
+        if (key && *key == Key::Char(keys::kCtrlC)) {
+            Send("^C");  // the restore ends the line
+            return false;
+        }
+    }
+    // The dialogue starts on a screen of its own: its first paint is whole,
+    // and nothing typed while waiting is left over for it.
+    lifecycle::TakeRepaintRequest();
+    painter_.Invalidate();
+    decoder_ = KeyDecoder{};
+    return true;
+}
+
+void TerminalBackend::ShowTooSmall(int columns, int rows) {
+    std::string lines;
+    for (const std::string& line : TooSmallMessage(columns, rows))
+        lines += (lines.empty() ? "" : "\r\n") + Cp866ToUtf8(line);
+    Send("\x1b[0m\x1b[2J\x1b[H" + lines);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -118,11 +160,11 @@ void TerminalBackend::Show(const Screen& screen) {
         // screen until the terminal is large enough again.
         const auto size = TerminalSize(outFd_);
         tooSmall_ = TooSmall(size);
-        if (tooSmall_) {
-            Send("\x1b[0m\x1b[2J\x1b[H" + Cp866ToUtf8(TooSmallMessage(size->ws_col, size->ws_row)));
-        }
+        if (tooSmall_) ShowTooSmall(size->ws_col, size->ws_row);
     }
-    if (!tooSmall_) Send(painter_.Paint(screen));
+    if (tooSmall_) return;
+    Send(painter_.Paint(screen));
+    lifecycle::ScreenPainted();
 }
 
 std::optional<Key> TerminalBackend::ReadByte() {

@@ -17,10 +17,19 @@ namespace relcalc {
 class TerminalBackend : public Backend {
   public:
     // Opens the terminal of standard input and takes it. Fails with a CP866
-    // message for the user when it cannot be used (too small, or its modes
-    // cannot be set).
+    // message for the user when its modes cannot be set.
     static std::unique_ptr<TerminalBackend> Open(std::string& message);
     ~TerminalBackend() override;
+
+    // Returns once the terminal holds the 80 x 25 screen. A smaller one is
+    // asked to grow and given the grow wait to do so (500 ms; the tests set
+    // another in the environment variable RELCALC_GROW_WAIT_MS, 0 to 60000,
+    // so as not to wait out the real time); then it shows the
+    // too-small message, drawn again for each new size, until it is large
+    // enough. Keys typed meanwhile answer nothing; the interrupt key writes
+    // "^C" (the restore ends its line) and gives false. Throws InputEnded when the
+    // terminal is gone.
+    bool FitScreen();
 
     Key ReadKey(const Screen& screen) override;
     WaitResult Wait(const Screen& screen, int fd, short events, int timeoutMs) override;
@@ -34,6 +43,8 @@ class TerminalBackend : public Backend {
     // Reads one byte of the keyboard: a key when one is complete. Throws
     // InputEnded when the terminal is gone.
     std::optional<Key> ReadByte();
+    // The too-small message in place of anything else on the terminal.
+    void ShowTooSmall(int columns, int rows);
 
     int inFd_;
     int outFd_;
@@ -41,9 +52,5 @@ class TerminalBackend : public Backend {
     Painter painter_;
     KeyDecoder decoder_;
 };
-
-// The message for a terminal of `columns` x `rows`, smaller than the screen
-// (CP866).
-std::string TooSmallMessage(int columns, int rows);
 
 }  // namespace relcalc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <limits>
+#include <string_view>
 
 #include "core/cp866.h"
 
@@ -10,26 +11,50 @@ namespace relcalc {
 namespace {
 
 struct Reference {
-    const char* name;  // UTF-8 here, CP866 in the catalogue
     double maxLoadFactor;
     double tempCoefficient;
     std::array<double, 3> baseRates;
 };
 
-// Row 5's mean rate exceeds its maximal one; the figures are used as they stand.
+// The names of the rows, one a line, converted to CP866 while compiling.
 // Row 11 writes a straight double quote in place of the hard sign.
+constexpr Cp866Text kNames =
+    " ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ........\n"
+    " РЕЗИСТОРЫ МЛТ..................\n"
+    " РЕЗИСТОРЫ ПЭВ..................\n"
+    " ПОТЕНЦИОМЕТРЫ..................\n"
+    " ПЕРЕКЛЮЧАТЕЛИ КНОПОЧНЫЕ........\n"
+    " ТРАНЗИСТОРЫ....................\n"
+    " ДИОДЫ..........................\n"
+    " КОНДЕНСАТОРЫ КЕРАМИЧЕСКИЕ......\n"
+    " КОНДЕНСАТОРЫ ЭЛЕКТРОЛИТИЧЕСКИЕ.\n"
+    " ПАЯНЫЕ СОЕДИНЕНИЯ..............\n"
+    " РАЗ\"ЕМЫ........................\n";
+
+constexpr std::array<std::string_view, ElementTypeCount> kNameRows = [] {
+    std::array<std::string_view, ElementTypeCount> rows;
+    std::string_view rest = kNames;
+    for (std::string_view& row : rows) {
+        const std::size_t end = rest.find('\n');
+        row = rest.substr(0, end);
+        rest.remove_prefix(end + 1);
+    }
+    return rows;
+}();
+
+// Row 5's mean rate exceeds its maximal one; the figures are used as they stand.
 constexpr std::array<Reference, ElementTypeCount> kReference = {{
-    {" ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ........", 0.7, 0.0001, {1e-9, 5e-9, 1e-8}},
-    {" РЕЗИСТОРЫ МЛТ..................", 0.5, 0.0008, {4e-9, 4e-8, 4e-7}},
-    {" РЕЗИСТОРЫ ПЭВ..................", 0.4, 0.0009, {4.6e-9, 8.7e-8, 1.65e-7}},
-    {" ПОТЕНЦИОМЕТРЫ..................", 0.7, 0.0009, {7.3e-7, 1.2e-6, 2e-6}},
-    {" ПЕРЕКЛЮЧАТЕЛИ КНОПОЧНЫЕ........", 1.0, 0, {4.3e-8, 7e-7, 1.1e-7}},
-    {" ТРАНЗИСТОРЫ....................", 0.7, 0.0005, {2.7e-7, 5e-7, 1.44e-6}},
-    {" ДИОДЫ..........................", 0.7, 0.0007, {2e-8, 1.57e-7, 6.78e-7}},
-    {" КОНДЕНСАТОРЫ КЕРАМИЧЕСКИЕ......", 0.8, 0.0003, {6.3e-8, 1e-7, 2.13e-7}},
-    {" КОНДЕНСАТОРЫ ЭЛЕКТРОЛИТИЧЕСКИЕ.", 0.7, 0.003, {3e-9, 3.5e-8, 5.13e-7}},
-    {" ПАЯНЫЕ СОЕДИНЕНИЯ..............", 1.0, 0, {2e-9, 4e-9, 5e-9}},
-    {" РАЗ\"ЕМЫ........................", 1.0, 0, {2.5e-8, 6.2e-8, 1.11e-6}},
+    {0.7, 0.0001, {1e-9, 5e-9, 1e-8}},
+    {0.5, 0.0008, {4e-9, 4e-8, 4e-7}},
+    {0.4, 0.0009, {4.6e-9, 8.7e-8, 1.65e-7}},
+    {0.7, 0.0009, {7.3e-7, 1.2e-6, 2e-6}},
+    {1.0, 0, {4.3e-8, 7e-7, 1.1e-7}},
+    {0.7, 0.0005, {2.7e-7, 5e-7, 1.44e-6}},
+    {0.7, 0.0007, {2e-8, 1.57e-7, 6.78e-7}},
+    {0.8, 0.0003, {6.3e-8, 1e-7, 2.13e-7}},
+    {0.7, 0.003, {3e-9, 3.5e-8, 5.13e-7}},
+    {1.0, 0, {2e-9, 4e-9, 5e-9}},
+    {1.0, 0, {2.5e-8, 6.2e-8, 1.11e-6}},
 }};
 
 const Reference& ReferenceRow(int row) {
@@ -42,7 +67,7 @@ const Reference& ReferenceRow(int row) {
 void InitCatalogue(ElementCatalogue& catalogue) {
     for (int row = 1; row <= ElementTypeCount; ++row) {
         ElementType& type = CatalogueRow(catalogue, row);
-        type.name = Utf8ToCp866(ReferenceRow(row).name);
+        type.name = kNameRows[static_cast<std::size_t>(row - 1)];
         type.baseRates = ReferenceRow(row).baseRates;
     }
 }

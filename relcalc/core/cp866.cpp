@@ -1,5 +1,7 @@
 #include "core/cp866.h"
 
+#include <algorithm>
+
 namespace relcalc {
 namespace {
 
@@ -56,6 +58,9 @@ std::string Utf8ToCp866(std::string_view utf8) {
 }
 
 std::string InputToCp866(std::string_view text) {
+    // Plain ASCII, as most answers are, is the same in both.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(text);
     if (!IsValidUtf8(text)) return std::string(text);
     std::string out;
     out.reserve(text.size());

@@ -118,6 +118,62 @@ Scientific ToScientific(double value, int significant) {
     return above == value ? s : ToScientificEven(above, significant);
 }
 
+// value (finite, not negative) rounded half away from zero to d decimals,
+// as "%.*f" writes it, by exact integer arithmetic on value = m / 2^shift:
+// what the report and the entry table write, without the C library's
+// general conversion. Writes into `out` (kExactRoom bytes) and returns the
+// length; 0 when value or d is beyond what 128 bits hold.
+constexpr std::size_t kExactRoom = 48;
+
+std::size_t ExactFixed(double value, int d, char* out) {
+    if (d > 17 || !(value < 1e11)) return 0;
+    __extension__ using Wide = unsigned __int128;
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;  // at least 16 below 10^11
+    Wide scaled = mantissa;  // below 2^53 * 10^17 < 2^110
+    for (int i = 0; i < d; ++i)
+        scaled *= 10;
+    Wide rounded = 0;  // scaled / 2^shift is below 1/2 from a shift of 110 on
+    if (shift < 110) {
+        rounded = scaled >> shift;
+        const Wide rest = scaled - (rounded << shift);
+        if (rest >= (Wide(1) << (shift - 1))) ++rounded;
+    }
+    char digits[kExactRoom];
+    int count = 0;
+    while (rounded > UINT64_MAX) {  // 128-bit divisions only for the top digits
+        digits[count++] = static_cast<char>('0' + static_cast<int>(rounded % 10));
+        rounded /= 10;
+    }
+    auto low = static_cast<std::uint64_t>(rounded);
+    do {
+        digits[count++] = static_cast<char>('0' + static_cast<int>(low % 10));
+        low /= 10;
+    } while (low != 0);
+    while (count < d + 1)
+        digits[count++] = '0';
+    std::size_t length = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        out[length++] = digits[i];
+        if (i == d && d > 0) out[length++] = '.';
+    }
+    return length;
+}
+
+// A sign (or nothing) and a body, right-aligned in w columns, in one string.
+std::string Padded(std::string_view sign, std::string_view body, int w) {
+    const std::size_t size = sign.size() + body.size();
+    const std::size_t blanks = static_cast<int>(size) < w ? static_cast<std::size_t>(w) - size : 0;
+    std::string text;
+    text.reserve(blanks + size);
+    text.append(blanks, ' ');
+    text.append(sign);
+    text.append(body);
+    return text;
+}
+
 std::string NonFinite(double x, int w) {
     if (std::isnan(x)) return RightAligned("NAN", w);
     return RightAligned(x < 0 ? "-INF" : "INF", w);
@@ -141,16 +197,18 @@ std::string FormatFixed(double x, int w, int d) {
     // significant digits; above it, or when it does not, the digits come from
     // a rounding to 11 significant digits and the rest are zeros.
     if (value < 1e11) {
-        const std::string fixed = Printed(value == 0 ? 0.0 : AboveTie(value, -d), 'f', d);
+        char exact[kExactRoom];
+        const std::size_t length = ExactFixed(value, d, exact);
+        const std::string general =
+            length ? std::string() : Printed(value == 0 ? 0.0 : AboveTie(value, -d), 'f', d);
+        const std::string_view fixed = length ? std::string_view(exact, length) : general;
         const std::size_t firstSignificant = fixed.find_first_not_of("0.");
         const std::size_t significant =
             firstSignificant == std::string::npos
                 ? 0
                 : fixed.size() - firstSignificant -
                       (fixed.find('.') != std::string::npos && fixed.find('.') > firstSignificant);
-        if (significant <= kMaxSignificant) {
-            return RightAligned(text + fixed, w);
-        }
+        if (significant <= kMaxSignificant) return Padded(text, fixed, w);
     }
 
     const Scientific s = ToScientific(value, kMaxSignificant);

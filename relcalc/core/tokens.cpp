@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -92,9 +93,30 @@ Decimal Normalise(std::string_view integer, std::string_view fraction, std::stri
 
 // The double nearest to 0.digits * 10^power, or nothing when that is beyond
 // the largest double; a value too small for a double reads as zero.
+// The common short answers ("0.5", "12") exactly, without the C library:
+// fewer than 16 digits make an integer a double holds exactly, and so does
+// a power of ten up to 10^22; one multiplication or division of the two is
+// then rounded once, correctly. Nothing when the decimal is not that short.
+std::optional<double> ShortNearestDouble(const Decimal& decimal) {
+    constexpr double kExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const auto count = static_cast<long long>(decimal.digits.size());
+    if (count > 15) return std::nullopt;
+    // 0.DIGITS * 10^power == DIGITS * 10^scale
+    const long long scale = decimal.power - count;
+    if (scale < -22 || scale > 22) return std::nullopt;
+    std::int64_t mantissa = 0;
+    for (const char digit : decimal.digits)
+        mantissa = mantissa * 10 + (digit - '0');
+    const auto whole = static_cast<double>(mantissa);
+    return scale >= 0 ? whole * kExactPowers[scale] : whole / kExactPowers[-scale];
+}
+
 std::optional<double> NearestDouble(const Decimal& decimal) {
     if (decimal.digits.empty() || decimal.power < kMinPower) return 0.0;
     if (decimal.power > kMaxPower) return std::nullopt;
+    if (const auto value = ShortNearestDouble(decimal)) return value;
     // A short text now, the digits as a whole number with the exact power:
     // strtod rounds it correctly, and with no decimal point in it the locale
     // plays no part. (The C++ library of the WebAssembly build lacks

@@ -55,6 +55,8 @@ check_package() {
     # and its package says why to lintian.
     file -b "$root/usr/bin/$program" | grep -q 'statically linked' || fail "$program: not statically linked"
     [[ -f $root/usr/share/lintian/overrides/$program ]] || fail "$program: no lintian override for the static link"
+    # The printer answer runs lp.
+    dpkg-deb -f "$deb" Recommends | grep -qw cups-client || fail "$program: Recommends without cups-client"
   else
     [[ "$depends" == *"libc6"* ]] || fail "$program: Depends without the shared libraries: $depends"
     [[ "$depends" == *"fonts-liberation"* ]] || fail "$program: Depends without fonts-liberation"

@@ -367,6 +367,14 @@ TEST_F(DialogueTest, Conditions) {
 }
 
 TEST_F(DialogueTest, ConditionQuestions) {
+    EXPECT_THROW(
+        {
+            DialogueValues values;
+            AskConditions(console, values);
+        },
+        InputEnded);
+    EXPECT_EQ(Row(19), " ВВЕДИТЕ  МАКСИМАЛЬНУЮ РАБОЧУЮ ТЕМПЕРАТУРУ ИЗДЕЛИЯ (40-60) =>");
+    ExpectCursor(62, 19);
     keys.Type("50\r");
     EXPECT_THROW(
         {

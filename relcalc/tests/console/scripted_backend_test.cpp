@@ -71,12 +71,18 @@ TEST_F(Scripted, TheLastLineNeedsNoLineEnd) {
     EXPECT_THROW(console.SkipLine(), InputEnded);  // and again: the end stays the end
 }
 
-TEST_F(Scripted, AnswersAreEchoedIntoTheModel) {
+// Nobody sees the screen in scripted mode: neither the answers nor the
+// dialogue's own writes change the model.
+TEST_F(Scripted, NothingIsDrawnIntoTheModel) {
     Console& console = Feed("first\x01 line\n");
+    const Screen blank;
     console.MoveTo(26, 3);
+    console.Write("question");
     EXPECT_EQ(console.ReadText(80), "first line");
-    EXPECT_EQ(console.screen().Text(26, 3, 10), "first line");
-    EXPECT_EQ(console.screen().Row(), 4);
+    console.WriteLine("after");
+    console.ClearScreen();
+    EXPECT_FALSE(console.Drawn());
+    EXPECT_EQ(console.screen(), blank);
 }
 
 TEST_F(Scripted, EmptyInputEndsAtTheFirstRead) {

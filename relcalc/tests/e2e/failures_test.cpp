@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReportToAFullStandardOutput", HelpAnswers() + EntryAnswers() + "0\n",
                     "/dev/full", Printer::None, 101, "Runtime error 101 at WriteReport.\n"},
         FailureCase{"PrinterRefusesTheJob", HelpAnswers() + EntryAnswers() + "1\n", "",
-                    Printer::Refusing, 160, "Runtime error 160 at WriteReport.\n"},
+                    Printer::Refusing, 160,
+                    "Runtime error 160 at WriteReport.\nlp: a message\n"},
         FailureCase{"NoPrintCommand", HelpAnswers() + EntryAnswers() + "1\n", "", Printer::Missing,
                     160, "Runtime error 160 at AskOutputDevice.\n"}),
     [](const auto& info) { return info.param.name; });
@@ -165,19 +166,55 @@ TEST(Interrupt, SigIntInScriptedModeEndsWith255AndCaretC) {
         ::close(fd);
 }
 
-// SIGINT while the program waits for a print command that never ends: "^C"
-// and 255 as at any other moment, and the print command ends with it.
-TEST(Interrupt, SigIntWhileWaitingForThePrinterEndsThePrintCommandToo) {
+// A signal while the program waits for a print command that never ends: the
+// program ends as at any other moment ("^C" and 255 for SIGINT, by the
+// signal itself for SIGTERM and SIGHUP), and the print command ends with it.
+class PrinterWait : public ::testing::TestWithParam<int> {};
+
+TEST_P(PrinterWait, ASignalEndsThePrintCommandToo) {
+    const int signo = GetParam();
     TempDir dir;
     const FakePrinter lp(dir.path(), {.hangs = true});
     RunningRelcalc relcalc(
         {dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}});
     ASSERT_TRUE(lp.Started());
-    relcalc.Signal(SIGINT);
+    relcalc.Signal(signo);
     const RunResult run = relcalc.Wait();
-    EXPECT_EQ(run.status, 255);
-    EXPECT_EQ(run.err, "^C\n");
+    if (signo == SIGINT) {
+        EXPECT_EQ(run.status, 255);
+        EXPECT_EQ(run.err, "^C\n");
+    } else {
+        EXPECT_EQ(run.signal, signo);
+        EXPECT_EQ(run.err, "");
+    }
     EXPECT_EQ(run.out, "");
+    for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
+        ::usleep(10000);
+    EXPECT_TRUE(lp.Gone());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PrinterWait, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) {
+                             return info.param == SIGINT    ? "SigInt"
+                                    : info.param == SIGTERM ? "SigTerm"
+                                                            : "SigHup";
+                         });
+
+// A signal that the program's starter ignored (nohup and SIGHUP) stays
+// ignored: of SIGHUP and SIGTERM sent in that order, SIGHUP would be
+// delivered first, so an end by SIGTERM shows that SIGHUP went unheard. The
+// print command still ends with the program.
+TEST(Interrupt, ASignalIgnoredAtStartStaysIgnored) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.hangs = true});
+    RunOptions options{dir.path(), HelpAnswers() + EntryAnswers() + "1\n", "", {lp.PathSetting()}};
+    options.ignoredSignals = {SIGHUP};
+    RunningRelcalc relcalc(options);
+    ASSERT_TRUE(lp.Started());
+    relcalc.Signal(SIGHUP);
+    relcalc.Signal(SIGTERM);
+    const RunResult run = relcalc.Wait();
+    EXPECT_EQ(run.signal, SIGTERM);
     for (int i = 0; i < 2000 && !lp.Gone(); ++i)  // a signal takes a moment to land
         ::usleep(10000);
     EXPECT_TRUE(lp.Gone());

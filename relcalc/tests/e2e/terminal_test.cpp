@@ -1,13 +1,14 @@
 // relcalc in terminal mode, under a pseudo-terminal: the interrupt key and
 // the signals end it with the terminal's modes put back, and a terminal that
 // is too small is asked to grow and, when it does not, gets a message
-// instead of a garbled screen.
+// instead of a garbled screen until it is large enough.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -60,6 +61,15 @@ class PtyRun {
             ::setsid();
             ::ioctl(slave_, TIOCSCTTY, 0);
             if (::chdir(dir.c_str()) != 0) ::_exit(125);
+            // The program starts as from a shell: every signal at its default,
+            // none held back; and a crash it is made to have leaves no core.
+            for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE})
+                ::signal(signo, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
             for (int fd = 0; fd < 3; ++fd)
                 ::dup2(slave_, fd);
             ::close(master_);
@@ -111,6 +121,8 @@ class PtyRun {
         ::ioctl(master_, TIOCSWINSZ, &size);
     }
     std::size_t Seen() const { return output_.size(); }
+    // True while the program has not ended.
+    bool Running() const { return !exited_ && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
     void SetModes(const termios& modes) { ::tcsetattr(slave_, TCSANOW, &modes); }
 
     // Waits for the end and returns the wait status; -1 on a timeout.
@@ -161,6 +173,8 @@ bool SameModes(const termios& a, const termios& b) {
 
 // Back to the terminal's own colours, cursor shown, a fresh line below the screen.
 const std::string kRestored = "\x1b[0m\x1b[?25h\x1b[25;1H\r\n";  // ONLCR adds the CR
+// The same before the screen was painted: a fresh line below what stands there.
+const std::string kRestoredUnpainted = "\x1b[0m\x1b[?25h\r\r\n";
 
 enum class Way { CtrlCKey, SigInt, SigTerm, SigHup };
 
@@ -225,6 +239,33 @@ INSTANTIATE_TEST_SUITE_P(Ways, WayOut,
                                            WayCase{"SigHup", Way::SigHup}),
                          [](const auto& info) { return info.param.name; });
 
+// A crash, an abort or SIGQUIT during a question: the terminal is given back
+// in its own modes all the same, and the program dies of that very signal,
+// as it would have without the handler.
+class FatalSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, RestoresTheTerminalAndEndsByThatSignal) {
+    const int signo = GetParam();
+    PtyRun run(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << "the first help page never appeared";
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    run.Signal(signo);
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signo) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    const std::string& out = run.output();
+    ASSERT_GE(out.size(), kRestored.size());
+    EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, FatalSignal,
+                         ::testing::Values(SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL),
+                         [](const auto& info) {
+                             const char* name = sigabbrev_np(info.param);
+                             return std::string("Sig") + (name ? name : "Unknown");
+                         });
+
 TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
     PtyRun run(80, 25);
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
@@ -240,41 +281,179 @@ TEST(Terminal, TheInterruptKeyWritesCaretCAfterTheEchoedText) {
     EXPECT_NE(out.find("\x1b[23;4H\x1b[0;93;44m^C", echoedAt), std::string::npos);
 }
 
-const char kTooSmall[] =
-    "relcalc: терминал слишком мал: 60 x 20 (столбцов x строк), нужно не менее 80 x 25.";
+// The program's messages in UTF-8, and the time a terminal gets to grow.
+PtyStart GrowWait(int ms) {
+    return {{"LANG=C.UTF-8", "LC_ALL=", "LC_CTYPE=", "RELCALC_GROW_WAIT_MS=" + std::to_string(ms)}};
+}
 
-struct LocaleCase {
+// The end of the too-small message: once it has come, all of it is there.
+const std::string kWhatToDoEnd = "выйти.";
+
+std::string TooSmallText(int columns, int rows) {
+    return "relcalc: терминал слишком мал: " + std::to_string(columns) + " x " +
+           std::to_string(rows) +
+           " (столбцов x строк), нужно не менее 80 x 25. Увеличьте окно терминала или нажмите "
+           "Ctrl-C, чтобы выйти.";
+}
+
+// The lines of the last message drawn after `from` on a cleared terminal, up
+// to the end of the output.
+std::vector<std::string> ShownLines(const std::string& out, std::size_t from) {
+    const std::string clear = "\x1b[0m\x1b[2J\x1b[H";
+    const std::size_t at = out.rfind(clear);
+    if (at == std::string::npos || at < from) return {};
+    std::vector<std::string> lines(1);
+    for (const char c : out.substr(at + clear.size())) {
+        if (c == '\n') {
+            lines.emplace_back();
+        } else if (c != '\r') {
+            lines.back() += c;
+        }
+    }
+    return lines;
+}
+
+std::size_t Columns(const std::string& utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The message shown after `from` is the one for `columns` x `rows`, in lines
+// that fit the terminal's width.
+void ExpectMessageFits(const std::string& out, std::size_t from, int columns, int rows) {
+    const std::vector<std::string> lines = ShownLines(out, from);
+    ASSERT_FALSE(lines.empty()) << out.substr(from);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(Columns(line), static_cast<std::size_t>(columns)) << line;
+        EXPECT_EQ(line.find("\x1b"), std::string::npos) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, TooSmallText(columns, rows));
+}
+
+// A terminal that ignores the request to grow, in a window of the usual
+// default size, in a narrow one, and in a locale that is not UTF-8 (the
+// terminal is painted in UTF-8 all the same, as the screen is).
+struct TooSmallCase {
     const char* name;
+    int columns, rows;
     const char* lang;
-    bool utf8;  // the message comes in UTF-8, otherwise in CP866
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) {
+void PrintTo(const TooSmallCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class TooSmallTerminal : public ::testing::TestWithParam<LocaleCase> {};
+class TooSmallTerminal : public ::testing::TestWithParam<TooSmallCase> {};
 
-TEST_P(TooSmallTerminal, GetsARussianMessageWithTheSizesAndIsLeftAlone) {
-    const LocaleCase& c = GetParam();
-    PtyRun run(60, 20, ".", {{std::string("LANG=") + c.lang, "LC_ALL=", "LC_CTYPE="}});
+TEST_P(TooSmallTerminal, ShowsTheMessageInLinesThatFitAndWaitsWithoutEcho) {
+    const TooSmallCase& c = GetParam();
+    PtyStart start = GrowWait(0);
+    start.env.push_back(std::string("LANG=") + c.lang);
+    PtyRun run(c.columns, c.rows, ".", start);
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd)) << run.output();
+    const std::string& out = run.output();
+    // The request to grow, which this terminal ignores, comes first.
+    EXPECT_EQ(out.rfind("\x1b[8;25;80t", 0), 0u) << out;
+    ExpectMessageFits(out, 0, c.columns, c.rows);
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
+    ASSERT_TRUE(run.Running());
+    run.Type("\x03");
     const int status = run.Wait();
-    ASSERT_NE(status, -1);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string expected = c.utf8 ? std::string(kTooSmall) : Utf8ToCp866(kTooSmall);
-    EXPECT_NE(run.output().find(expected + "\r\n"), std::string::npos) << run.output();
-    // The request to grow, which this terminal ignores, is all it was sent
-    // besides the message.
-    const std::string request = "\x1b[8;25;80t";
-    EXPECT_EQ(run.output().substr(0, request.size()), request);
-    EXPECT_EQ(run.output().find("\x1b[", request.size()), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    // "^C" once, at the end of the message, which stays in its place, and
+    // the terminal as it was on the next line.
+    const std::string end = "выйти.^C" + kRestoredUnpainted;
+    ASSERT_GE(run.output().size(), end.size());
+    EXPECT_EQ(run.output().substr(run.output().size() - end.size()), end);
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, TooSmallTerminal,
-                         ::testing::Values(LocaleCase{"Utf8", "C.UTF-8", true},
-                                           LocaleCase{"RussianUtf8", "ru_RU.UTF-8", true},
-                                           LocaleCase{"Plain", "C", false}),
+INSTANTIATE_TEST_SUITE_P(Sizes, TooSmallTerminal,
+                         ::testing::Values(TooSmallCase{"Desktop80x24", 80, 24, "C.UTF-8"},
+                                           TooSmallCase{"Narrow40x20", 40, 20, "ru_RU.UTF-8"},
+                                           TooSmallCase{"PlainLocale60x20", 60, 20, "C"}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(Terminal, TooSmallKeepsWaitingAndStartsOnceLargeEnough) {
+    const auto started = Clock::now();
+    PtyRun run(80, 24, ".", GrowWait(0));
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd));
+    // Still there two seconds after the start, and the keys typed meanwhile
+    // answer nothing.
+    run.Type("y\r");
+    ASSERT_TRUE(run.WaitUntil([&] { return Clock::now() - started >= std::chrono::seconds(2); }));
+    EXPECT_TRUE(run.Running());
+    // A new size that is still too small gets the message for that size.
+    std::size_t from = run.Seen();
+    run.Resize(50, 24);
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd, from));
+    ExpectMessageFits(run.output(), from, 50, 24);
+    from = run.Seen();
+    run.Resize(80, 25);
+    // The first help page, painted whole.
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from)) << "the dialogue never started";
+    EXPECT_NE(run.output().find("\x1b[2J", from), std::string::npos);
+    // The help page still waits for its Enter: the "y" and Enter typed while
+    // waiting were dropped.
+    run.ReadWhileItComes(200);
+    EXPECT_EQ(run.output().find("ПЕРЕД ВВОДОМ", from), std::string::npos);
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// The wait for a larger terminal ends with the program as every wait does,
+// the terminal restored.
+class WaitingForSize : public ::testing::TestWithParam<WayCase> {};
+
+TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
+    PtyRun run(80, 24, ".", GrowWait(0));
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd));
+    const std::size_t from = run.Seen();
+    switch (GetParam().way) {
+        case Way::CtrlCKey:
+            run.Type("\x03");
+            break;
+        case Way::SigInt:
+            run.Signal(SIGINT);
+            break;
+        case Way::SigTerm:
+            run.Signal(SIGTERM);
+            break;
+        case Way::SigHup:
+            run.Signal(SIGHUP);
+            break;
+    }
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    std::string caretC;
+    switch (GetParam().way) {
+        case Way::CtrlCKey:
+        case Way::SigInt:
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+            caretC = "^C";
+            break;
+        case Way::SigTerm:
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+            break;
+        case Way::SigHup:
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
+            break;
+    }
+    // The message stays where it is; the terminal's own modes and colours
+    // come back on the next line.
+    EXPECT_EQ(run.output().substr(from), caretC + kRestoredUnpainted);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WaitingForSize,
+                         ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
+                                           WayCase{"SigInt", Way::SigInt},
+                                           WayCase{"SigTerm", Way::SigTerm},
+                                           WayCase{"SigHup", Way::SigHup}),
                          [](const auto& info) { return info.param.name; });
 
 // A terminal smaller than the screen at start, and the size it is asked
@@ -290,15 +469,12 @@ void PrintTo(const GrowCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class SmallTerminal : public ::testing::TestWithParam<GrowCase> {
-  protected:
-    // The program's messages in UTF-8, whatever the test runs in.
-    const PtyStart utf8{{"LANG=C.UTF-8", "LC_ALL=", "LC_CTYPE="}};
-};
+class SmallTerminal : public ::testing::TestWithParam<GrowCase> {};
 
 TEST_P(SmallTerminal, ThatGrowsWhenAskedRunsNormally) {
     const GrowCase& c = GetParam();
-    PtyRun run(c.columns, c.rows, ".", utf8);
+    // However slow the test is to play the emulator, the terminal grows in time.
+    PtyRun run(c.columns, c.rows, ".", GrowWait(60000));
     // The test plays the terminal emulator: it answers the request by
     // resizing, which sends SIGWINCH.
     ASSERT_TRUE(run.WaitFor(c.request)) << "no request to grow: " << run.output();
@@ -314,18 +490,18 @@ TEST_P(SmallTerminal, ThatGrowsWhenAskedRunsNormally) {
     EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
 }
 
-TEST_P(SmallTerminal, ThatIgnoresTheRequestGetsTheMessage) {
+TEST_P(SmallTerminal, ThatIgnoresTheRequestGetsTheMessageAndWaits) {
     const GrowCase& c = GetParam();
-    PtyRun run(c.columns, c.rows, ".", utf8);
-    const int status = run.Wait();
-    ASSERT_NE(status, -1) << "the wait for the terminal to grow did not end";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    PtyRun run(c.columns, c.rows, ".", GrowWait(0));
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd)) << run.output();
     const std::string& out = run.output();
-    const std::string sizes = "терминал слишком мал: " + std::to_string(c.columns) + " x " +
-                              std::to_string(c.rows) + " (столбцов x строк)";
     const std::size_t requestAt = out.find(c.request);
     ASSERT_NE(requestAt, std::string::npos) << out;
-    EXPECT_NE(out.find(sizes, requestAt), std::string::npos) << out;
+    ExpectMessageFits(out, requestAt, c.columns, c.rows);
+    EXPECT_TRUE(run.Running());
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
@@ -336,30 +512,35 @@ INSTANTIATE_TEST_SUITE_P(Sizes, SmallTerminal,
                                                     "\x1b[8;25;100t"}),
                          [](const auto& info) { return info.param.name; });
 
-// The wait for the terminal to grow ends with the program, as every wait does.
-class GrowWait : public ::testing::TestWithParam<WayCase> {};
+// The wait for the terminal to grow ends with the program, as every wait
+// does; the terminal is raw already, so the interrupt key is not echoed by
+// the terminal besides the program's own "^C".
+class GrowWaitEnds : public ::testing::TestWithParam<WayCase> {};
 
-TEST_P(GrowWait, EndsOnTheInterruptKeyAndOnSignals) {
-    PtyRun run(80, 24);
+TEST_P(GrowWaitEnds, OnTheInterruptKeyAndOnSignals) {
+    PtyRun run(80, 24, ".", GrowWait(60000));
     ASSERT_TRUE(run.WaitFor("\x1b[8;25;80t"));
+    EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
     const bool byKey = GetParam().way == Way::CtrlCKey;
     if (byKey) {
-        run.Type("\x03");  // the terminal is not raw yet: the keyboard sends SIGINT
+        run.Type("\x03");
     } else {
         run.Signal(SIGTERM);
     }
     const int status = run.Wait();
     ASSERT_NE(status, -1) << "relcalc did not end";
+    const std::string& out = run.output();
     if (byKey) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+        EXPECT_EQ(out, "\x1b[8;25;80t^C" + kRestoredUnpainted);
     } else {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
     }
-    EXPECT_EQ(run.output().find("слишком мал"), std::string::npos) << run.output();
+    EXPECT_EQ(out.find("слишком мал"), std::string::npos) << out;
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, GrowWait,
+INSTANTIATE_TEST_SUITE_P(Ways, GrowWaitEnds,
                          ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
                                            WayCase{"SigTerm", Way::SigTerm}),
                          [](const auto& info) { return info.param.name; });
@@ -369,7 +550,8 @@ TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
     std::size_t from = run.Seen();
     run.Resize(70, 25);
-    ASSERT_TRUE(run.WaitFor("терминал слишком мал: 70 x 25 (столбцов x строк)", from));
+    ASSERT_TRUE(run.WaitFor(kWhatToDoEnd, from));
+    ExpectMessageFits(run.output(), from, 70, 25);
     from = run.Seen();
     run.Resize(100, 30);
     // The whole screen is painted again, from a cleared terminal.
@@ -446,6 +628,24 @@ TEST_P(ScreenError, IsShownOnTheScreenAndIsTheStatus) {
     }
     // No report went to the screen.
     EXPECT_EQ(run.output().find("MIN"), std::string::npos);
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// A print command that fails: its own message comes on the standard error
+// once the terminal is given back, below everything the screen showed.
+TEST(Terminal, ThePrintCommandsMessageFollowsTheRestoredTerminal) {
+    TempDir dir;
+    const FakePrinter lp(dir.path(), {.status = 1});
+    PtyRun run(80, 25, dir.path(), {{lp.PathSetting()}});
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    run.Type(TypedRun("1\r"));
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 160) << status;
+    const std::string& out = run.output();
+    const std::string tail = kRestored + "lp: a message\r\n";
+    ASSERT_GE(out.size(), tail.size());
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail);
+    EXPECT_LT(out.find("WriteReport."), out.size() - tail.size());
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 

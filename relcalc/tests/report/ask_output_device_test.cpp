@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/dialogue.h"
 #include "app/report.h"
 #include "console/console.h"
 #include "console/test_backend.h"
@@ -121,7 +122,8 @@ TEST_F(AskOutputDeviceTest, FailuresNameTheStepThatFailed) {
               (RuntimeError{errors::kDiskWriteError, "WriteReport"}));
     const FakePrinter lp(dir_.path(), {.status = 2});
     const ScopedPath path(lp.bin());
-    EXPECT_EQ(ReportThrough("1\r"), (RuntimeError{errors::kDeviceWriteFault, "WriteReport"}));
+    EXPECT_EQ(ReportThrough("1\r"),
+              (RuntimeError{errors::kDeviceWriteFault, "WriteReport", "lp: a message\n"}));
 }
 
 }  // namespace

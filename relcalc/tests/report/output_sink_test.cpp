@@ -12,6 +12,7 @@
 
 #include "app/runtime_error.h"
 #include "console/console.h"
+#include "console/print_job.h"
 #include "console/test_backend.h"
 #include "core/cp866.h"
 #include "tests/support/fake_printer.h"
@@ -83,11 +84,13 @@ TEST_F(FileSink, FailuresToCreateSayWhatFailed) {
     }
 }
 
+// The lines are handed over in one write when the sink is closed: that is
+// where a full disk fails.
 TEST_F(FileSink, AFullDiskFailsTheWrite) {
     auto opened = OpenNamedOutput(console_, "/dev/full", "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
-    EXPECT_EQ(opened.sink->WriteLine("line"),
-              (RuntimeError{errors::kDiskWriteError, "AskOutputDevice"}));
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    EXPECT_EQ(opened.sink->Close(), (RuntimeError{errors::kDiskWriteError, "AskOutputDevice"}));
 }
 
 TEST_F(FileSink, AnEmptyNameIsTheStandardOutputOnTheScreenWhenItShowsThere) {
@@ -124,13 +127,35 @@ TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
     EXPECT_EQ(lp.Args(), "-s\n-o\nraw\n");
 }
 
-TEST_F(Printer, ARefusedJobIsADeviceWriteFault) {
+// A refused job carries what the command said on its standard error, for
+// the user to read once the run has ended.
+TEST_F(Printer, ARefusedJobIsADeviceWriteFaultWithTheCommandsMessage) {
     const FakePrinter lp(dir_.path(), {.status = 1});
     const ScopedPath path(lp.bin());
     auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
-    EXPECT_EQ(opened.sink->Close(), (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+    EXPECT_EQ(opened.sink->Close(),
+              (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice", "lp: a message\n"}));
+}
+
+// A command that talks far more than is kept is read to its end (it is not
+// left blocked on a full pipe), and only the first bytes are kept.
+TEST_F(Printer, ALongMessageIsReadToItsEndAndKeptInPart) {
+    const FakePrinter lp(dir_.path(), {.status = 1});
+    std::ofstream(lp.bin() / "lp") << "#!/bin/sh\n"
+                                   << "/bin/cat > /dev/null\n"
+                                   << "/usr/bin/yes 'lp: no such queue' | /usr/bin/head -c 1000000 >&2\n"
+                                   << "exit 1\n";
+    const ScopedPath path(lp.bin());
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
+    const auto failure = opened.sink->Close();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->number, errors::kDeviceWriteFault);
+    ASSERT_EQ(failure->detail.size(), PrintJob::kMessageLimit);
+    EXPECT_EQ(failure->detail.substr(0, 22), "lp: no such queue\nlp: ");
 }
 
 TEST_F(Printer, AMissingLpIsADeviceWriteFault) {
@@ -154,7 +179,7 @@ TEST_F(Printer, ACommandThatNeverEndsIsEndedAtTheTimeLimit) {
         EXPECT_EQ(opened.sink->WriteLine("line"), std::nullopt);
         ASSERT_TRUE(lp.Started());
         EXPECT_EQ(opened.sink->Close(),
-                  (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice"}));
+                  (RuntimeError{errors::kDeviceWriteFault, "AskOutputDevice", "lp: a message\n"}));
         EXPECT_TRUE(lp.Gone()) << "reads: " << reads;
     }
 }
@@ -201,8 +226,9 @@ TEST_F(FifoSink, AReaderThatStopsReadingIsWaitedForUntilTheInterruptKey) {
     keys_.Press(keys::kCtrlC);
     // Far more than the FIFO holds: a write has to wait, and the key ends it.
     const std::string line(1000, 'x');
-    EXPECT_THROW(
-        for (int i = 0; i < 1000; ++i) opened_.sink->WriteLine(line), Interrupted);
+    for (int i = 0; i < 1000; ++i)
+        opened_.sink->WriteLine(line);
+    EXPECT_THROW(opened_.sink->Close(), Interrupted);
 }
 
 TEST_F(FifoSink, IsWrittenInPlace) {

@@ -42,6 +42,15 @@ RunningRelcalc::RunningRelcalc(const RunOptions& options)
         ::dup2(in, 0);
         ::dup2(out, 1);
         ::dup2(err, 2);
+        // Started as from a shell: every signal the tests send at its
+        // default, none held back.
+        for (const int signo : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+            ::signal(signo, SIG_DFL);
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        for (const int signo : options_.ignoredSignals)
+            ::signal(signo, SIG_IGN);
         for (const std::string& setting : options_.env)
             ::putenv(const_cast<char*>(setting.c_str()));
         if (options.fileSizeLimit > 0) {

@@ -16,6 +16,7 @@ struct RunOptions {
     std::vector<std::string> env;  // NAME=value set on top of the test's environment
     long fileSizeLimit = 0;        // bytes, as `ulimit -f` sets it; 0: none
     std::filesystem::path inputPath = {};  // standard input from this file instead, when set
+    std::vector<int> ignoredSignals = {};  // ignored at start, as nohup does with SIGHUP
 };
 
 struct RunResult {
