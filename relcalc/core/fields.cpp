@@ -135,8 +135,10 @@ std::size_t ExactFixed(double value, int d, char* out) {
     Wide scaled = mantissa;  // below 2^53 * 10^17 < 2^110
     for (int i = 0; i < d; ++i)
         scaled *= 10;
-    Wide rounded = 0;  // scaled / 2^shift is below 1/2 from a shift of 110 on
-    if (shift < 110) {
+    // scaled < 2^110, so scaled / 2^shift is below 1/2 from a shift of 111
+    // on; at 110 it may reach a half and round up to one last place.
+    Wide rounded = 0;
+    if (shift <= 110) {
         rounded = scaled >> shift;
         const Wide rest = scaled - (rounded << shift);
         if (rest >= (Wide(1) << (shift - 1))) ++rounded;
