@@ -51,13 +51,17 @@ cmake --build "$build"
 #   back; a new one fails here until it is named below);
 # - a GoogleTest death test in the "threadsafe" style runs the test program
 #   again by execv, which the kernel cannot do for an arm64 program (the two
-#   cases of termavik's toolkit that check a fresh process, in both locales).
+#   cases of termavik's toolkit that check a fresh process, in both locales);
+# - when a program ends by a signal, qemu writes its own line ("qemu: uncaught
+#   target signal ...") to the terminal, after relcalc's restoring sequence
+#   (the six fatal-signal cases of relcalc's terminal tests).
 excluded='^(Printer\.AMissingLpIsADeviceWriteFault|Targets/FailedOutput\.EndsAtOnceWithTheRuntimeErrorAndItsNumber/NoPrintCommand'
 excluded+='|CommandLine\.PrintSwitchPrintsThePageAndEnds|CommandLine\.PrintToSwitchUsesTheNamedPrinter'
 excluded+='|Printing\.PrintDialogThenTheNineLinesInOrder|Printing\.PageUsesScreenPixelsFromTheTopLeft'
 excluded+='|Printing\.PdfTitleIsTheDocumentsTitle'
 excluded+='|ToolkitTest\.BarsAreBuiltWithoutReadingTheOverflowImages\..+'
-excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+)$'
+excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+'
+excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+)$'
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 
 if $package; then
