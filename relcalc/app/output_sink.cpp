@@ -8,6 +8,7 @@
 #include "console/output_file.h"
 #include "console/print_job.h"
 #include "core/cp866.h"
+#include "suite/printable.h"
 
 namespace relcalc {
 namespace {
@@ -78,6 +79,19 @@ class FdSink : public CollectingSink {
     std::string location_;
 };
 
+// What the print command said, for the user: each line with its control
+// characters escaped, so that nothing it wrote can act on the terminal.
+std::string PrintableLines(std::string_view raw) {
+    std::string shown;
+    while (!raw.empty()) {
+        const std::size_t end = raw.find('\n');
+        shown += suite::Printable(raw.substr(0, end));
+        shown += '\n';
+        raw.remove_prefix(end == std::string_view::npos ? raw.size() : end + 1);
+    }
+    return shown;
+}
+
 // The print queue: `lp` reads the report on its standard input and hands it
 // to the default queue unchanged ("raw"). Its messages stay off the screen;
 // a failed job carries them in its run-time error.
@@ -90,7 +104,8 @@ class PrinterSink : public CollectingSink {
     std::optional<RuntimeError> Close() override {
         const bool handedOver = job_->Write(console_, text()) == 0;
         if (!(handedOver && job_->Finish(console_, static_cast<int>(timeLimit_.count())))) {
-            return RuntimeError{errors::kDeviceWriteFault, location_, job_->message()};
+            return RuntimeError{errors::kDeviceWriteFault, location_,
+                                PrintableLines(job_->message())};
         }
         return std::nullopt;
     }

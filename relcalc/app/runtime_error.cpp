@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "console/console.h"
 
@@ -15,24 +16,12 @@ std::string RuntimeErrorText(const RuntimeError& error) {
 
 int ReportRuntimeError(Console& console, const RuntimeError& error) {
     console.ShowFailure(RuntimeErrorText(error));
-    if (!error.detail.empty()) console.SetClosingNote(PrintableDetail(error.detail));
-    return error.number;
-}
-
-std::string PrintableDetail(std::string_view detail) {
-    std::string shown;
-    for (const char c : detail) {
-        const auto code = static_cast<unsigned char>(c);
-        if ((code < 0x20 && c != '\n' && c != '\t') || code == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", code);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
+    if (!error.detail.empty()) {
+        std::string note = error.detail;
+        if (note.back() != '\n') note += '\n';
+        console.SetClosingNote(std::move(note));
     }
-    if (!shown.empty() && shown.back() != '\n') shown += '\n';
-    return shown;
+    return error.number;
 }
 
 int OpenErrorNumber(int errnoValue) {

@@ -18,8 +18,8 @@ struct RuntimeError {
     int number = 0;
     std::string location;  // the routine whose operation failed, e.g. "WriteReport"
     // The failed device's own words (what the print command wrote on its
-    // standard error), raw bytes; shown on the standard error below the
-    // report once the terminal is given back.
+    // standard error), lines safe to show on a terminal; shown on the
+    // standard error below the report once the terminal is given back.
     std::string detail;
 
     bool operator==(const RuntimeError&) const = default;
@@ -43,11 +43,6 @@ std::string RuntimeErrorText(const RuntimeError& error);
 // the standard error at the end, and returns the exit status, the error's
 // number.
 int ReportRuntimeError(Console& console, const RuntimeError& error);
-
-// The detail as it is shown: control characters other than tabs and line
-// ends written as "\xHH", so that they cannot act on the terminal, and a
-// line end at the end.
-std::string PrintableDetail(std::string_view detail);
 
 // Number for a failed create/open (errno of open(2)).
 int OpenErrorNumber(int errnoValue);

@@ -23,6 +23,9 @@
 namespace relcalc {
 namespace {
 
+// Before the system's reason why the terminal's modes cannot be set.
+constexpr Cp866Text kUnusableTerminal = "relcalc: терминал нельзя использовать: ";
+
 // How long to wait after an Esc for the rest of a function key's sequence.
 constexpr int kEscapeWaitMs = 40;
 // How long a terminal that was asked to grow has to do so before it is
@@ -91,7 +94,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     // grows are neither echoed nor turned into signals by the driver.
     std::string reason;
     if (!lifecycle::TakeTerminal(inFd, outFd, reason)) {
-        message = Utf8ToCp866("relcalc: терминал нельзя использовать: " + reason + ".");
+        message = std::string(kUnusableTerminal) + InputToCp866(reason) + ".";
         ::close(outFd);
         return nullptr;
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace relcalc {
@@ -111,8 +112,52 @@ Scientific ToScientificEven(double value, int significant) {
     return s;
 }
 
+// |value| > 0 rounded half away from zero to `significant` digits by exact
+// integer arithmetic, as for ExactFixed: value * 10^k = m * 10^k / 2^shift
+// with the k that leaves `significant` digits, where both fit 128 bits (a
+// rate of the report does); nothing elsewhere.
+std::optional<Scientific> ExactScientific(double value, int significant) {
+    __extension__ using Wide = unsigned __int128;
+    int exponent = 0;
+    const double fraction = std::frexp(value, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    Wide low = 1;  // 10^(significant - 1)
+    for (int i = 1; i < significant; ++i)
+        low *= 10;
+    const Wide high = low * 10;
+    // The decimal exponent from the binary one, corrected below when off by one.
+    int exponent10 = static_cast<int>(std::floor((exponent - 1) * 0.30102999566398120));
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const int k = significant - 1 - exponent10;
+        if (k < 0 || k > 22 || shift <= 0 || shift >= 127) return std::nullopt;
+        Wide scaled = mantissa;  // below 2^53 * 10^22 < 2^127
+        for (int i = 0; i < k; ++i)
+            scaled *= 10;
+        Wide rounded = scaled >> shift;
+        if (scaled - (rounded << shift) >= (Wide(1) << (shift - 1))) ++rounded;
+        if (rounded >= high) {
+            ++exponent10;
+        } else if (rounded < low) {
+            --exponent10;
+        } else {
+            Scientific s{};
+            s.count = significant;
+            s.exponent = exponent10;
+            auto digits = static_cast<std::uint64_t>(rounded);  // below 10^11
+            for (int i = significant - 1; i >= 0; --i) {
+                s.digits[i] = static_cast<char>('0' + digits % 10);
+                digits /= 10;
+            }
+            return s;
+        }
+    }
+    return std::nullopt;
+}
+
 // |value| > 0 rounded half away from zero to `significant` digits.
 Scientific ToScientific(double value, int significant) {
+    if (const auto exact = ExactScientific(value, significant)) return *exact;
     Scientific s = ToScientificEven(value, significant);
     const double above = AboveTie(value, s.exponent - (significant - 1));
     return above == value ? s : ToScientificEven(above, significant);
@@ -135,10 +180,8 @@ std::size_t ExactFixed(double value, int d, char* out) {
     Wide scaled = mantissa;  // below 2^53 * 10^17 < 2^110
     for (int i = 0; i < d; ++i)
         scaled *= 10;
-    // scaled < 2^110, so scaled / 2^shift is below 1/2 from a shift of 111
-    // on; at 110 it may reach a half and round up to one last place.
-    Wide rounded = 0;
-    if (shift <= 110) {
+    Wide rounded = 0;  // scaled / 2^shift is below 1/2 from a shift of 111 on
+    if (shift < 127) {
         rounded = scaled >> shift;
         const Wide rest = scaled - (rounded << shift);
         if (rest >= (Wide(1) << (shift - 1))) ++rounded;
@@ -183,7 +226,7 @@ std::string NonFinite(double x, int w) {
 
 }  // namespace
 
-std::string FormatInt(std::int64_t v, int w) {
+std::string FormatInt(long long v, int w) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return RightAligned(std::string(buffer, result.ptr), w);

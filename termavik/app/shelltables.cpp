@@ -7,7 +7,7 @@
 // The pictures are XPM files, which are C arrays as well: Qt reads an array in
 // memory with its own XPM reader, whereas reading any image file, PNG
 // included, first loads every image-format plug-in, a cost start-up need not
-// pay.
+// pay. The window icon's two arrays are made from its PNG files at build time.
 #include "app/resources/document-16.xpm"
 #include "app/resources/document-32.xpm"
 #include "app/resources/termavik-16.xpm"
@@ -20,7 +20,7 @@ MenuItemDef Item(int id, const char* text) {
     return {id, text, {}};
 }
 MenuItemDef Separator() {
-    return {0, QString(), {}};
+    return {ids::kSeparator, QString(), {}};
 }
 MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items) {
     return {0, text, std::move(items)};
@@ -93,8 +93,9 @@ void LoadTermavikResources(ResourceTable& table) {
     table.accelerators[IDR_MAINFRAME] = MainAccelerators();
     table.toolbars[IDR_MAINFRAME] = {{{}, toolbar_xpm},
                                      {16, 15},
-                                     {kFileNew, kFileOpen, kFileSave, 0, kEditCut, kEditCopy,
-                                      kEditPaste, 0, kFilePrint, 0, kAppAbout}};
+                                     {kFileNew, kFileOpen, kFileSave, kSeparator, kEditCut,
+                                      kEditCopy, kEditPaste, kSeparator, kFilePrint, kSeparator,
+                                      kAppAbout}};
     table.icons[IDR_MAINFRAME] = {{{}, termavik_16_xpm}, {{}, termavik_32_xpm}};
     table.icons[IDR_TERMAVTYPE] = {{{}, document_16_xpm}, {{}, document_32_xpm}};
 }

@@ -7,6 +7,7 @@ namespace {
 using termavik::SourceData;
 
 constexpr double kMaxSize = 1000000000;
+constexpr double kMaxBoards = 1000000000;
 
 constexpr ExchangeStep Number(int id, double SourceData::*field, double min, double max) {
     return {id, ExchangeKind::Number, field, nullptr, min, max};
@@ -23,7 +24,7 @@ constexpr ExchangeStep kSteps[] = {
     Number(IDC_CASE_LX, &SourceData::m_Lx, 0, kMaxSize),
     Number(IDC_CASE_LY, &SourceData::m_Ly, 0, kMaxSize),
     Number(IDC_CASE_LZ, &SourceData::m_Lz, 0, kMaxSize),
-    Integer(IDC_NBOARDS, &SourceData::m_nBoards, 1, 1000000000),
+    Integer(IDC_NBOARDS, &SourceData::m_nBoards, 1, kMaxBoards),
     Number(IDC_P, &SourceData::m_P, 0, kMaxSize),
     Number(IDC_BOARD_LX, &SourceData::m_lx, 0, kMaxSize),
     Number(IDC_BOARD_LY, &SourceData::m_ly, 0, kMaxSize),

@@ -36,11 +36,11 @@ QString AfxLoadString(int id) {
 }
 
 QPrinter* AfxGetPrinter() {
-    return g_app ? &g_app->Printer() : nullptr;
+    return g_app ? &g_app->GetPrinter() : nullptr;
 }
 
 bool AfxPromptFileName(QString& name, bool open) {
-    return g_app && g_app->PromptFileName(name, open);
+    return g_app && g_app->DoPromptFileName(name, open);
 }
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon,

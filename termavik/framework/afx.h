@@ -23,10 +23,10 @@ class CAppContext : public CCmdTarget {
     // The main window as the owner of message boxes; null before it exists.
     virtual QWidget* BoxParent() const = 0;
     // The printer used by Print, Print Preview and Print Setup.
-    virtual QPrinter& Printer() = 0;
+    virtual QPrinter& GetPrinter() = 0;
     // The standard file dialog; `name` holds the proposed name and, on true,
     // the chosen one.
-    virtual bool PromptFileName(QString& name, bool open) = 0;
+    virtual bool DoPromptFileName(QString& name, bool open) = 0;
 };
 
 // Registers the running application; null when it ends.

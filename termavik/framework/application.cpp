@@ -14,7 +14,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSettings>
 
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
     AfxRegisterApp(this);
@@ -61,16 +60,7 @@ void CWinApp::SetRegistryKey(const QString& key) {
     QApplication::setApplicationName(m_pszAppName);
 }
 
-// The standard settings are the recent-file list, kept at its length (here
-// none).
-void CWinApp::LoadStdProfileSettings(int maxRecentFiles) {
-    m_nMaxRecentFiles = maxRecentFiles;
-}
-
-std::unique_ptr<QSettings> CWinApp::Settings() const {
-    if (m_pszRegistryKey.isEmpty()) return nullptr;
-    return std::make_unique<QSettings>(m_pszRegistryKey, m_pszAppName);
-}
+void CWinApp::LoadStdProfileSettings(int) {}
 
 void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate) {
     m_docTemplate = std::move(docTemplate);
@@ -119,17 +109,10 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
         AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
-    m_printer = m_printerFactory ? m_printerFactory(info.m_strPrinterName)
-                                 : std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!m_printerFactory && !info.m_strPrinterName.isEmpty())
-        m_printer->setPrinterName(info.m_strPrinterName);
+    m_printer = MakePrinter(info.m_strPrinterName);
     CFrameWnd* frame = m_docTemplate->Frame();
     CView* view = frame ? frame->GetActiveView() : nullptr;
-    if (!view) return false;
-    CPrintInfo printInfo;
-    printInfo.m_bDirect = true;
-    printInfo.m_pPrinter = m_printer.get();
-    return view->OnPreparePrinting(&printInfo) && view->PrintPages(printInfo);
+    return view && view->PrintDirect();
 }
 
 // A box shown while the main window is not on the screen yet (at start-up,
@@ -139,10 +122,15 @@ QWidget* CWinApp::BoxParent() const {
     return m_pMainWnd && m_pMainWnd->isVisible() ? m_pMainWnd : nullptr;
 }
 
+std::unique_ptr<QPrinter> CWinApp::MakePrinter(const QString& printerName) const {
+    if (m_printerFactory) return m_printerFactory(printerName);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!printerName.isEmpty()) printer->setPrinterName(printerName);
+    return printer;
+}
+
 QPrinter& CWinApp::GetPrinter() {
-    if (!m_printer)
-        m_printer = m_printerFactory ? m_printerFactory(QString())
-                                     : std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (!m_printer) m_printer = MakePrinter(QString());
     return *m_printer;
 }
 

@@ -13,7 +13,6 @@
 class CFrameWnd;
 class CSingleDocTemplate;
 class QPrinter;
-class QSettings;
 
 // The application object: the program's one instance, whose start-up step
 // builds the main window. It owns the document template, the resources and
@@ -40,32 +39,20 @@ class CWinApp : public CAppContext {
     bool Start(const QStringList& args);
     int ExitCode() const { return m_nExitCode; }
 
-    // Start-up helpers, in the order a start-up step calls them.
+    // Start-up helpers, in the order a start-up step calls them. The first
+    // two do nothing: no control of this layer needs control containment or
+    // three-dimensional styles, but a start-up step switches them on.
     void AfxEnableControlContainer() {}
     void Enable3dControls() {}
     // Keeps the settings under `key` (the organisation) and the application name.
     void SetRegistryKey(const QString& key);
+    // The standard settings are the recent-file list; this layer keeps none,
+    // which is the length (0) a start-up step asks for.
     void LoadStdProfileSettings(int maxRecentFiles);
     void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> docTemplate);
     void ParseCommandLine(CCommandLineInfo& info) const;
     // Carries out the parsed command; false ends the start-up.
     bool ProcessShellCommand(CCommandLineInfo& info);
-
-    // The settings store under the registry key; null before SetRegistryKey.
-    std::unique_ptr<QSettings> Settings() const;
-    ResourceTable& Resources() { return m_resources; }
-    CSingleDocTemplate* DocTemplate() const { return m_docTemplate.get(); }
-
-    // The printer used by Print, Print Preview and Print Setup. Tests and
-    // benchmarks may replace how it is made (for instance to print to a PDF
-    // file); the name is the printer asked for, empty for the default one.
-    QPrinter& GetPrinter();
-    using PrinterFactory = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
-    void SetPrinterFactory(PrinterFactory factory) { m_printerFactory = std::move(factory); }
-
-    // The standard file dialog; `name` holds the proposed name and, on true,
-    // the chosen one.
-    virtual bool DoPromptFileName(QString& name, bool open);
 
     // The application context.
     QString AppName() const override { return m_pszAppName; }
@@ -73,8 +60,8 @@ class CWinApp : public CAppContext {
     CFrameWnd* MainWnd() const override { return m_pMainWnd; }
     void SetMainWnd(CFrameWnd* frame) override { m_pMainWnd = frame; }
     QWidget* BoxParent() const override;
-    QPrinter& Printer() override { return GetPrinter(); }
-    bool PromptFileName(QString& name, bool open) override { return DoPromptFileName(name, open); }
+    QPrinter& GetPrinter() override;
+    bool DoPromptFileName(QString& name, bool open) override;
 
     // The standard command handlers.
     void OnFileNew();
@@ -85,17 +72,21 @@ class CWinApp : public CAppContext {
     QString m_pszAppName;
     QString m_pszRegistryKey;
     CFrameWnd* m_pMainWnd = nullptr;
-    int m_nMaxRecentFiles = 0;
 
   protected:
     ResourceTable m_resources;
+    // How the printer is made; the name is the printer asked for, empty for
+    // the default one. Unset, the system's printers are used; tests set it
+    // (for instance to print to a PDF file).
+    using PrinterFactory = std::function<std::unique_ptr<QPrinter>(const QString& printerName)>;
+    PrinterFactory m_printerFactory;
 
   private:
     bool PrintFile(const CCommandLineInfo& info);
+    std::unique_ptr<QPrinter> MakePrinter(const QString& printerName) const;
 
     QStringList m_args;
     int m_nExitCode = 0;
     std::unique_ptr<CSingleDocTemplate> m_docTemplate;
     std::unique_ptr<QPrinter> m_printer;
-    PrinterFactory m_printerFactory;
 };

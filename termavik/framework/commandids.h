@@ -28,6 +28,7 @@ inline constexpr int kIndicatorScroll = 59139;
 // A bar's control id is also the id of the View command that shows or hides it.
 inline constexpr int kToolBar = 59392;
 inline constexpr int kStatusBar = 59393;
-// The pane id of a status bar's message pane.
+// A separator in a menu or a toolbar, and the pane id of a status bar's
+// message pane.
 inline constexpr int kSeparator = 0;
 }  // namespace ids

@@ -37,7 +37,7 @@ bool CToolBar::LoadToolBar(int resourceId) {
     setIconSize(def.buttonImage);
     int image = 0;
     for (int id : def.buttons) {
-        if (id == 0) {
+        if (id == ids::kSeparator) {
             addSeparator();
             continue;
         }

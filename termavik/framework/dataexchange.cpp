@@ -5,48 +5,36 @@
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <string>
-#include <vector>
 
 #include "framework/afx.h"
-#include "framework/dialog.h"
+#include "framework/controlid.h"
 #include "framework/textrules.h"
 
 namespace {
 
 QLineEdit* EditOf(CDataExchange* pDX, int id) {
-    return qobject_cast<QLineEdit*>(pDX->Dialog().GetDlgItem(id));
+    return qobject_cast<QLineEdit*>(pDX->Control(id));
 }
 
-// The buttons of the radio group that starts at the control with this id, in
-// template order: up to the next control that starts a group or is no radio.
-std::vector<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
-    std::vector<QAbstractButton*> buttons;
-    const auto controls = pDX->Dialog().Template().controls;
-    std::size_t i = 0;
-    while (i < controls.size() && controls[i].id != id)
-        ++i;
-    for (std::size_t k = i; k < controls.size(); ++k) {
-        const DialogControl& c = controls[k];
-        if (c.kind != ControlKind::AutoRadioButton || (k != i && (c.style & CS_GROUP))) break;
-        if (auto* b = qobject_cast<QAbstractButton*>(pDX->Dialog().GetDlgItem(c.id))) {
-            buttons.push_back(b);
-        }
-    }
-    return buttons;
+// The buttons of the radio group, from the one with this id to the group's
+// end, in template order. The dialog has put each group of the template in a
+// button group of its own; a button outside any group stands alone.
+QList<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
+    auto* first = qobject_cast<QAbstractButton*>(pDX->Control(id));
+    if (!first) return {};
+    if (!first->group()) return {first};
+    const QList<QAbstractButton*> buttons = first->group()->buttons();
+    return buttons.mid(buttons.indexOf(first));
 }
 
 }  // namespace
 
-// A dialog's exchange run lives with the exchange, so that the dialog class
-// needs no more of it than its name.
-bool CDialog::UpdateData(bool saveAndValidate) {
-    CDataExchange dx(*this, saveAndValidate);
-    DoDataExchange(&dx);
-    return !dx.Failed();
-}
+CDataExchange::CDataExchange(QWidget* window, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), window_(window) {}
 
-CDataExchange::CDataExchange(CDialog& dialog, bool saveAndValidate)
-    : m_bSaveAndValidate(saveAndValidate), dialog_(dialog) {}
+QWidget* CDataExchange::Control(int id) const {
+    return FindControl(window_, id);
+}
 
 void CDataExchange::PrepareEditCtrl(int id) {
     lastEdit_ = id;
@@ -54,10 +42,9 @@ void CDataExchange::PrepareEditCtrl(int id) {
 
 void CDataExchange::Fail(const std::string& message) {
     failed_ = true;
-    QWidget* parent = dialog_.Window();
-    ShowMessageBox(parent, QMessageBox::Warning, QApplication::applicationDisplayName(),
+    ShowMessageBox(window_, QMessageBox::Warning, QApplication::applicationDisplayName(),
                    QString::fromStdString(message));
-    if (auto* edit = qobject_cast<QLineEdit*>(dialog_.GetDlgItem(lastEdit_))) {
+    if (auto* edit = qobject_cast<QLineEdit*>(Control(lastEdit_))) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
     }
@@ -93,10 +80,10 @@ void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
 
 void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
     if (pDX->Failed()) return;
-    const std::vector<QAbstractButton*> buttons = RadioGroupOf(pDX, id);
+    const QList<QAbstractButton*> buttons = RadioGroupOf(pDX, id);
     if (pDX->m_bSaveAndValidate) {
         value = -1;
-        for (std::size_t k = 0; k < buttons.size(); ++k) {
+        for (qsizetype k = 0; k < buttons.size(); ++k) {
             if (buttons[k]->isChecked()) {
                 value = static_cast<std::int32_t>(k);
                 break;
@@ -104,7 +91,7 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
         }
         return;
     }
-    for (std::size_t k = 0; k < buttons.size(); ++k) {
+    for (qsizetype k = 0; k < buttons.size(); ++k) {
         QAbstractButton* b = buttons[k];
         // An exclusive group refuses to clear its checked button, which
         // loading -1 has to do.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "framework/textrules.h"
+
 #include <cstdint>
 #include <string>
 
-#include "framework/textrules.h"
-
-class CDialog;
+class QWidget;
 
 // One run of data exchange between a dialog's controls and its data. Loading
 // (save = false) puts values into controls; saving reads them back, and the
@@ -14,12 +14,15 @@ class CDialog;
 // exchange call of the run do nothing.
 class CDataExchange {
   public:
-    CDataExchange(CDialog& dialog, bool saveAndValidate);
+    // `window` holds the dialog's controls while it runs; with none, the run
+    // finds no control and changes nothing.
+    CDataExchange(QWidget* window, bool saveAndValidate);
 
     const bool m_bSaveAndValidate;
 
     bool Failed() const { return failed_; }
-    CDialog& Dialog() { return dialog_; }
+    // The control with this id; null when there is none.
+    QWidget* Control(int id) const;
 
     // Remembers the edit box that a following range check concerns.
     void PrepareEditCtrl(int id);
@@ -27,7 +30,7 @@ class CDataExchange {
     void Fail(const std::string& message);
 
   private:
-    CDialog& dialog_;
+    QWidget* window_;
     int lastEdit_ = -1;
     bool failed_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "framework/controlid.h"
 #include "framework/dialogunits.h"
 
 // The window of a running dialog: hands OK and Cancel, whatever triggered
@@ -105,7 +106,7 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
         }
     }
     if (c.kind != ControlKind::AutoRadioButton) radioGroup = nullptr;
-    if (c.id != kNoControlId) w->setObjectName(QString::number(c.id));
+    if (c.id != kNoControlId) SetControlId(*w, c.id);
     if (c.accessibleName) w->setAccessibleName(Text(c.accessibleName));
     return w;
 }
@@ -167,8 +168,7 @@ int CDialog::DoModal() {
 }
 
 QWidget* CDialog::GetDlgItem(int id) const {
-    if (!window_ || id == kNoControlId) return nullptr;
-    return window_->findChild<QWidget*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return FindControl(window_, id);
 }
 
 QDialog* CDialog::Window() const {
@@ -177,6 +177,12 @@ QDialog* CDialog::Window() const {
 
 void CDialog::EndDialog(int result) {
     if (window_) window_->done(result);
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange dx(window_, saveAndValidate);
+    DoDataExchange(&dx);
+    return !dx.Failed();
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}

@@ -3,11 +3,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "framework/dataexchange.h"
 #include "framework/dialogtemplate.h"
 
 class QWidget;
 class QDialog;
-class CDataExchange;
 
 // A modal dialog built from a template. The object outlives its window: the
 // window exists only during DoModal, so the object can be a member of a

@@ -18,12 +18,12 @@ CSingleDocTemplate::~CSingleDocTemplate() {
     m_doc.reset();
 }
 
-QString CSingleDocTemplate::GetDocString(DocStringIndex index) const {
-    return AfxGetResources().DocStringField(m_nIDResource, index);
+QString CSingleDocTemplate::GetDocString(DocString field) const {
+    return AfxGetResources().DocStringField(m_nIDResource, field);
 }
 
 QString CSingleDocTemplate::UntitledName() const {
-    const QString name = GetDocString(docName);
+    const QString name = GetDocString(DocString::docName);
     return name.isEmpty() ? QStringLiteral("Untitled") : name;
 }
 
@@ -42,7 +42,6 @@ CDocument* CSingleDocTemplate::OpenDocumentFile(const QString& path, bool makeVi
     const bool created = !m_doc;
     if (created) {
         m_doc = m_newDocument();
-        m_doc->SetDocTemplate(this);
         if (!CreateFrame()) {
             m_doc.reset();
             AfxMessageBox(QStringLiteral("Failed to create an empty document."),

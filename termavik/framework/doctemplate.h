@@ -1,5 +1,8 @@
 #pragma once
 
+#include "framework/createcontext.h"
+#include "framework/resourcetable.h"
+
 #include <QString>
 
 #include <functional>
@@ -7,12 +10,11 @@
 
 class CDocument;
 class CFrameWnd;
-class CView;
 
-// Factories standing for the run-time classes a template creates on demand.
+// Factories standing for the run-time classes a template creates on demand
+// (the view's is in createcontext.h: the frame makes the view).
 using DocumentFactory = std::function<std::unique_ptr<CDocument>()>;
 using FrameFactory = std::function<std::unique_ptr<CFrameWnd>()>;
-using ViewFactory = std::function<CView*()>;  // the view is owned by its frame
 
 template <class T>
 DocumentFactory DocumentClass() {
@@ -27,27 +29,12 @@ ViewFactory ViewClass() {
     return [] { return new T(); };
 }
 
-// What a frame needs to build its view.
-struct CCreateContext {
-    CDocument* m_pCurrentDoc = nullptr;
-    ViewFactory m_newView;
-};
-
 // The single-document template: one document, one frame and one view for the
-// whole run. The first New or Open creates them; later ones reuse them.
+// whole run. The first New or Open creates them; later ones reuse them. It
+// alone knows the three classes it joins: the frame builds its view from the
+// create context, and the document tells whoever shows it of a new title.
 class CSingleDocTemplate {
   public:
-    // Fields of the document string, in order.
-    enum DocStringIndex {
-        windowTitle,
-        docName,
-        fileNewName,
-        filterName,
-        filterExt,
-        regFileTypeId,
-        regFileTypeName
-    };
-
     CSingleDocTemplate(int resourceId, DocumentFactory doc, FrameFactory frame, ViewFactory view);
     ~CSingleDocTemplate();
 
@@ -55,8 +42,7 @@ class CSingleDocTemplate {
     // message); a failed Open of an existing document leaves it as it was.
     CDocument* OpenDocumentFile(const QString& path, bool makeVisible = true);
 
-    QString GetDocString(DocStringIndex index) const;
-    CDocument* Document() const { return m_doc.get(); }
+    QString GetDocString(DocString field) const;
     CFrameWnd* Frame() const { return m_frame.get(); }
     QString UntitledName() const;
 

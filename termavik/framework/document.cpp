@@ -3,14 +3,9 @@
 #include "framework/afx.h"
 #include "framework/commandids.h"
 #include "framework/docfile.h"
-#include "framework/doctemplate.h"
-#include "framework/frame.h"
-#include "framework/view.h"
 
 #include <QFile>
 #include <QFileInfo>
-
-#include <algorithm>
 
 namespace {
 void ReportFileError(const QString& what, const QString& path, const QString& reason) {
@@ -24,10 +19,7 @@ CDocument::CDocument() {
     OnCommand(ids::kFileSaveAs, [this] { DoSave(QString()); });
 }
 
-CDocument::~CDocument() {
-    for (CView* view : m_views)
-        view->SetDocument(nullptr);
-}
+CDocument::~CDocument() = default;
 
 bool CDocument::OnNewDocument() {
     m_strPathName.clear();
@@ -42,7 +34,7 @@ bool CDocument::OnOpenDocument(const QString& path) {
         ReportFileError(QStringLiteral("Cannot open the document"), path, reason);
         return false;
     }
-    CArchive ar(file.get(), CArchive::load);
+    CArchive ar;
     Serialize(ar);
     SetModifiedFlag(false);
     return true;
@@ -54,10 +46,8 @@ bool CDocument::OnSaveDocument(const QString& path) {
         ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
     }
-    {
-        CArchive ar(file.Device(), CArchive::store);
-        Serialize(ar);
-    }
+    CArchive ar;
+    Serialize(ar);
     if (!file.Commit()) {
         ReportFileError(QStringLiteral("Cannot save the document"), path, file.ErrorString());
         return false;
@@ -85,9 +75,7 @@ bool CDocument::DoSave(const QString& path, bool replace) {
 
 void CDocument::SetTitle(const QString& title) {
     m_strTitle = title;
-    for (CView* view : m_views) {
-        if (CFrameWnd* frame = view->GetParentFrame()) frame->OnUpdateFrameTitle();
-    }
+    emit titleChanged();
 }
 
 void CDocument::SetPathName(const QString& path) {
@@ -102,13 +90,4 @@ bool CDocument::SaveModified() {
                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel) return false;
     return answer == QMessageBox::No || DoFileSave();
-}
-
-void CDocument::AddView(CView* view) {
-    m_views.push_back(view);
-    view->SetDocument(this);
-}
-
-void CDocument::RemoveView(CView* view) {
-    std::erase(m_views, view);
 }

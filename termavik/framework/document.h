@@ -2,30 +2,20 @@
 
 #include "framework/cmdtarget.h"
 
-#include <QDataStream>
+#include <QObject>
 #include <QString>
 
-#include <vector>
+// What a document's serialisation is handed on Save and Open. The hook is
+// what counts: Save creates the file around it and Open reads nothing unless
+// it does. The one document class there is stores and loads nothing, so the
+// archive offers nothing to read or write with.
+class CArchive {};
 
-class CView;
-class CSingleDocTemplate;
-
-// The stream a document's serialisation writes to or reads from.
-class CArchive {
-  public:
-    enum Mode { store, load };
-    CArchive(QIODevice* device, Mode mode) : m_stream(device), m_mode(mode) {}
-    bool IsStoring() const { return m_mode == store; }
-    QDataStream& Stream() { return m_stream; }
-
-  private:
-    QDataStream m_stream;
-    Mode m_mode;
-};
-
-// A document: its title and file name, its views, and the serialisation hook
-// that Save and Open go through. Save and Save As are handled here.
-class CDocument : public CCmdTarget {
+// A document: its title and file name, and the serialisation hook that Save
+// and Open go through. Save and Save As are handled here. It knows nothing of
+// the windows that show it: they follow titleChanged.
+class CDocument : public QObject, public CCmdTarget {
+    Q_OBJECT
   public:
     CDocument();
     ~CDocument() override;
@@ -46,24 +36,18 @@ class CDocument : public CCmdTarget {
 
     const QString& GetTitle() const { return m_strTitle; }
     void SetTitle(const QString& title);
-    const QString& GetPathName() const { return m_strPathName; }
     void SetPathName(const QString& path);
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     // Asks whether to save a modified document; false when the user cancels.
     virtual bool SaveModified();
 
-    void AddView(CView* view);
-    void RemoveView(CView* view);
-    const std::vector<CView*>& Views() const { return m_views; }
-
-    CSingleDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
-    void SetDocTemplate(CSingleDocTemplate* t) { m_pDocTemplate = t; }
+  signals:
+    // The title changed: the frames showing the document put it in theirs.
+    void titleChanged();
 
   private:
     QString m_strTitle;
     QString m_strPathName;
     bool m_bModified = false;
-    std::vector<CView*> m_views;
-    CSingleDocTemplate* m_pDocTemplate = nullptr;
 };

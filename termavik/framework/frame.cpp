@@ -39,15 +39,16 @@ bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
 bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
     m_nIDResource = resourceId;
     CREATESTRUCT cs;
-    cs.title = AfxGetResources().DocStringField(resourceId, 0);
+    cs.title = AfxGetResources().DocStringField(resourceId, DocString::windowTitle);
     if (!PreCreateWindow(cs)) return false;
     setWindowTitle(cs.title);
     // Without a size of its own the frame takes a comfortable default rather
     // than the few pixels its contents ask for.
+    constexpr QSize kDefaultSize(640, 480);
     if (!cs.geometry.isEmpty())
         setGeometry(cs.geometry);
     else
-        resize(640, 480);
+        resize(kDefaultSize);
     if (AfxGetAppContext()) setWindowIcon(AfxGetResources().Icon(resourceId));
     BuildMenu(resourceId);
     BuildAccelerators(resourceId);
@@ -77,17 +78,14 @@ CDocument* CFrameWnd::GetActiveDocument() const {
 }
 
 void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible) {
-    if (doc) {
-        for (CView* view : doc->Views())
-            view->OnInitialUpdate();
-    }
+    if (doc && m_view) m_view->OnInitialUpdate();
     OnUpdateFrameTitle();
     UpdateCommandUI();
     if (makeVisible && isVisible()) activateWindow();
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
-    const QString appTitle = AfxGetResources().DocStringField(m_nIDResource, 0);
+    const QString appTitle = AfxGetResources().DocStringField(m_nIDResource, DocString::windowTitle);
     const CDocument* doc = GetActiveDocument();
     setWindowTitle(doc && !doc->GetTitle().isEmpty()
                        ? doc->GetTitle() + QStringLiteral(" - ") + appTitle
@@ -142,7 +140,7 @@ void CFrameWnd::FillMenu(QMenu* menu, const std::vector<MenuItemDef>& items) {
             QMenu* sub = menu->addMenu(item.text);
             FillMenu(sub, item.items);
             connect(sub, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
-        } else if (item.id == 0) {
+        } else if (item.id == ids::kSeparator) {
             menu->addSeparator();
         } else {
             QAction* action = EnsureAction(item.id);
@@ -174,21 +172,22 @@ void CFrameWnd::BuildAccelerators(int resourceId) {
         EnsureAction(id)->setShortcuts(list);
 }
 
+std::array<CCmdTarget*, 4> CFrameWnd::Route() {
+    return {m_view, GetActiveDocument(), this, AfxGetAppContext()};
+}
+
 void CFrameWnd::RouteCommand(int id) {
-    CView* view = m_view;
-    CDocument* doc = GetActiveDocument();
-    CAppContext* app = AfxGetAppContext();
-    if (!(view && view->OnCmdMsg(id)) && !(doc && doc->OnCmdMsg(id)) && !OnCmdMsg(id) && app)
-        app->OnCmdMsg(id);
+    for (CCmdTarget* target : Route()) {
+        if (target && target->OnCmdMsg(id)) break;
+    }
     UpdateCommandUI();
 }
 
 bool CFrameWnd::UpdateFromRoute(CCmdUI& ui) {
-    CView* view = m_view;
-    CDocument* doc = GetActiveDocument();
-    CAppContext* app = AfxGetAppContext();
-    return (view && view->OnUpdateCmdUI(ui)) || (doc && doc->OnUpdateCmdUI(ui)) ||
-           OnUpdateCmdUI(ui) || (app && app->OnUpdateCmdUI(ui));
+    for (CCmdTarget* target : Route()) {
+        if (target && target->OnUpdateCmdUI(ui)) return true;
+    }
+    return false;
 }
 
 void CFrameWnd::UpdateCommandUI() {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createcontext.h"
 #include "framework/createstruct.h"
-#include "framework/doctemplate.h"
 #include "framework/resourcetable.h"
 
 #include <QMainWindow>
 #include <QRect>
 
+#include <array>
 #include <map>
 
 class CDocument;
@@ -64,6 +65,9 @@ class CFrameWnd : public QMainWindow, public CCmdTarget {
     void BuildMenu(int resourceId);
     void BuildAccelerators(int resourceId);
     void FillMenu(QMenu* menu, const std::vector<MenuItemDef>& items);
+    // The command targets a command goes to, in order: view, document,
+    // frame, application; those that do not exist are null.
+    std::array<CCmdTarget*, 4> Route();
     bool UpdateFromRoute(CCmdUI& ui);
 
     int m_nIDResource = 0;

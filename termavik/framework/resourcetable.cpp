@@ -13,9 +13,10 @@ QString ResourceTable::ToolTip(int id) const {
     return String(id).section(u'\n', 1, 1);
 }
 
-QString ResourceTable::DocStringField(int id, int field) const {
+QString ResourceTable::DocStringField(int id, DocString field) const {
     const QStringList fields = String(id).split(u'\n');
-    return field < fields.size() ? fields[field] : QString();
+    const auto index = static_cast<qsizetype>(field);
+    return index < fields.size() ? fields[index] : QString();
 }
 
 QPixmap ImageSource::Load() const {

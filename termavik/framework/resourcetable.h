@@ -13,7 +13,7 @@
 // bindings, toolbars and texts from them by id, as it would from a resource
 // script.
 struct MenuItemDef {
-    int id = 0;                      // 0 with no text: a separator
+    int id = 0;                      // ids::kSeparator with no text: a separator
     QString text;                    // "&New\tCtrl+N": the part after the tab is shown as the key
     std::vector<MenuItemDef> items;  // non-empty: a pop-up menu
 };
@@ -35,7 +35,18 @@ struct ImageSource {
 struct ToolBarDef {
     ImageSource bitmap;  // one strip of images, one per button, in button order
     QSize buttonImage;
-    std::vector<int> buttons;  // command ids; 0 is a separator
+    std::vector<int> buttons;  // command ids; ids::kSeparator is a separator
+};
+
+// The fields of a document string, in order.
+enum class DocString {
+    windowTitle,  // the frame's title, after the document's
+    docName,      // the name of an untitled document; empty for the default
+    fileNewName,
+    filterName,
+    filterExt,
+    regFileTypeId,
+    regFileTypeName,
 };
 
 struct ResourceTable {
@@ -50,7 +61,7 @@ struct ResourceTable {
     // after it (the tool tip).
     QString Prompt(int id) const;
     QString ToolTip(int id) const;
-    // Field n of a document string (fields separated by line feeds).
-    QString DocStringField(int id, int field) const;
+    // One field of a document string (fields separated by line feeds).
+    QString DocStringField(int id, DocString field) const;
     QIcon Icon(int id) const;
 };

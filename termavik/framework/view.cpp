@@ -21,10 +21,6 @@ CView::CView() {
     viewport()->setAutoFillBackground(true);
 }
 
-CView::~CView() {
-    if (m_pDocument) m_pDocument->RemoveView(this);
-}
-
 bool CView::PreCreateWindow(CREATESTRUCT&) {
     return true;
 }
@@ -34,7 +30,11 @@ bool CView::Create(CFrameWnd* parent, CCreateContext& context) {
     if (!PreCreateWindow(cs)) return false;
     m_frame = parent;
     setParent(parent);
-    if (context.m_pCurrentDoc) context.m_pCurrentDoc->AddView(this);
+    m_pDocument = context.m_pCurrentDoc;
+    if (m_pDocument)
+        connect(m_pDocument, &CDocument::titleChanged, this, [this] {
+            if (m_frame) m_frame->OnUpdateFrameTitle();
+        });
     return true;
 }
 
@@ -169,9 +169,13 @@ void CView::OnFilePrint() {
 }
 
 void CView::OnFilePrintDirect() {
+    PrintDirect();
+}
+
+bool CView::PrintDirect() {
     CPrintInfo info;
     info.m_bDirect = true;
-    if (PrepareJob(info)) PrintPages(info);
+    return PrepareJob(info) && PrintPages(info);
 }
 
 void CView::OnFilePrintPreview() {
@@ -187,8 +191,7 @@ void CView::OnFilePrintPreview() {
     preview.exec();
 }
 
-void CScrollView::SetScrollSizes(int mapMode, QSize total, QSize page, QSize line) {
-    m_nMapMode = mapMode;
+void CScrollView::SetScrollSizes(int, QSize total, QSize page, QSize line) {
     m_totalSize = total;
     m_pageSize = page.isEmpty() ? total / 10 : page;
     m_lineSize = line.isEmpty() ? m_pageSize / 10 : line;

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "framework/createcontext.h"
 #include "framework/createstruct.h"
-#include "framework/doctemplate.h"
+#include "framework/document.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
 class CDC;
-class CDocument;
 class CFrameWnd;
 class QPageLayout;
 class QPagedPaintDevice;
@@ -28,12 +29,12 @@ struct CPrintInfo {
 };
 
 // A view: the client of a frame, drawing its document through one draw step
-// for the screen, the printer and the print preview.
+// for the screen, the printer and the print preview. It passes a new title
+// of its document on to its frame.
 class CView : public QAbstractScrollArea, public CCmdTarget {
     Q_OBJECT
   public:
     CView();
-    ~CView() override;
 
     // Runs before the view window is part of the frame; false stops creation.
     virtual bool PreCreateWindow(CREATESTRUCT& cs);
@@ -57,20 +58,22 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     void OnFilePrint();
     void OnFilePrintDirect();
     void OnFilePrintPreview();
-    // Prints every page of `info` on its printer; false, after a message,
-    // when the printer could not be started or its output file not written
-    // completely.
-    bool PrintPages(CPrintInfo& info);
+    // Prints on the application's printer without a dialog, as the direct
+    // print command does; false when it could not be done.
+    bool PrintDirect();
 
+    // Null once the document is gone.
     CDocument* GetDocument() const { return m_pDocument; }
-    void SetDocument(CDocument* doc) { m_pDocument = doc; }
-    CFrameWnd* GetParentFrame() const { return m_frame; }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
     virtual QPoint ScrollOrigin() const { return {}; }
 
   private:
+    // Prints every page of `info` on its printer; false, after a message,
+    // when the printer could not be started or its output file not written
+    // completely.
+    bool PrintPages(CPrintInfo& info);
     // Puts the application's printer in `info` and runs the print
     // preparation; false when printing should not go on.
     bool PrepareJob(CPrintInfo& info);
@@ -82,7 +85,7 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     // of the file could not be written.
     bool PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason);
 
-    CDocument* m_pDocument = nullptr;
+    QPointer<CDocument> m_pDocument;
     CFrameWnd* m_frame = nullptr;
 };
 
@@ -94,10 +97,9 @@ enum MapMode { MM_TEXT = 1 };
 class CScrollView : public CView {
     Q_OBJECT
   public:
-    // Empty page and line steps take the defaults: a tenth of the total size
-    // per page, a tenth of a page per line.
+    // Text mode is the only mapping mode. Empty page and line steps take the
+    // defaults: a tenth of the total size per page, a tenth of a page per line.
     void SetScrollSizes(int mapMode, QSize total, QSize page = {}, QSize line = {});
-    QSize GetTotalSize() const { return m_totalSize; }
     QPoint GetScrollPosition() const;
 
   protected:
@@ -106,9 +108,11 @@ class CScrollView : public CView {
     QPoint ScrollOrigin() const override { return GetScrollPosition(); }
 
   private:
+    // Lets tests read the sizes a view was given.
+    friend struct ScrollSizesProbe;
+
     void UpdateBars();
 
-    int m_nMapMode = MM_TEXT;
     QSize m_totalSize;
     QSize m_pageSize;
     QSize m_lineSize;

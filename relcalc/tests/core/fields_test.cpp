@@ -64,11 +64,12 @@ TEST(FormatFixedTest, Table) {
         {0.123456789012345, 1, 12, "0.123456789010"},
         {1e20, 1, 2, "100000000000000000000.00"},
         {99999999999.5, 1, 0, "100000000000"},
-        // Values far below one at many decimals: 6e-18 is 0.6 of the last
-        // place of 17 decimals and rounds up to it; 4e-18 rounds down.
-        {6e-18, 1, 17, "0.00000000000000001"},
-        {-5.918937195237492e-18, 1, 17, "-0.00000000000000001"},
-        {4e-18, 1, 17, "0.00000000000000000"},
+        // Far below the last decimal and still rounding up into it (the
+        // exact arithmetic's widest shifts), or just below half of it.
+        {6.2e-18, 1, 17, "0.00000000000000001"},
+        {-6.2e-18, 1, 17, "-0.00000000000000001"},
+        {4.9e-18, 1, 17, "0.00000000000000000"},
+        {0x1p-110, 1, 17, "0.00000000000000000"},
         {inf, 7, 0, "    INF"},
         {-inf, 4, 0, "-INF"},
     };

@@ -128,6 +128,22 @@ TEST_F(Printer, TheJobGoesToLpUnchangedAndRaw) {
 }
 
 // A refused job carries what the command said on its standard error, for
+// the user to read once the run has ended; what could act on a terminal is
+// shown escaped.
+TEST_F(Printer, TheCommandsMessageIsShownWithItsControlsEscaped) {
+    const FakePrinter lp(dir_.path(), {.status = 1});
+    std::ofstream(lp.bin() / "lp") << "#!/bin/sh\n"
+                                   << "/bin/cat > /dev/null\n"
+                                   << "printf 'lp: \\033[2Jgone\\r\\nsecond line' >&2\n"
+                                   << "exit 1\n";
+    const ScopedPath path(lp.bin());
+    auto opened = OpenPrinter(console_, "AskOutputDevice");
+    ASSERT_TRUE(opened.sink);
+    const auto failure = opened.sink->Close();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->detail, "lp: \\x1B[2Jgone\\r\nsecond line\n");
+}
+// A refused job carries what the command said on its standard error, for
 // the user to read once the run has ended.
 TEST_F(Printer, ARefusedJobIsADeviceWriteFaultWithTheCommandsMessage) {
     const FakePrinter lp(dir_.path(), {.status = 1});
@@ -154,8 +170,12 @@ TEST_F(Printer, ALongMessageIsReadToItsEndAndKeptInPart) {
     const auto failure = opened.sink->Close();
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->number, errors::kDeviceWriteFault);
-    ASSERT_EQ(failure->detail.size(), PrintJob::kMessageLimit);
-    EXPECT_EQ(failure->detail.substr(0, 22), "lp: no such queue\nlp: ");
+    // The first bytes it wrote, the line cut there ended.
+    std::string said;
+    while (said.size() < PrintJob::kMessageLimit)
+        said += "lp: no such queue\n";
+    said.resize(PrintJob::kMessageLimit);
+    EXPECT_EQ(failure->detail, said + "\n");
 }
 
 TEST_F(Printer, AMissingLpIsADeviceWriteFault) {

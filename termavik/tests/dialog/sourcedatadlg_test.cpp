@@ -16,10 +16,6 @@ namespace {
 using termavik::DefaultSourceData;
 using termavik::SourceData;
 
-QAbstractButton* Button(QDialog& w, int id) {
-    return w.findChild<QAbstractButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
-
 // The dialog as the view runs it: defaults written first.
 struct Fixture : ::testing::Test {
     CSourceDataDlg dlg;

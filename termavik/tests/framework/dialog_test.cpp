@@ -47,10 +47,6 @@ class TestDialog : public CDialog {
     }
 };
 
-QAbstractButton* Button(QDialog& w, int id) {
-    return w.findChild<QAbstractButton*>(QString::number(id), Qt::FindDirectChildrenOnly);
-}
-
 TEST(DialogTest, LoadsEveryKindAndEnterReadsThemBack) {
     TestDialog dlg;
     const int result = RunModal(dlg, [&](QDialog& w) {

@@ -29,7 +29,8 @@ struct ImagesTest : ::testing::Test {
 
 // What the program shows is what the image files hold, read as files, so that
 // they stay images an image editor opens: the toolbar strip, the window icon
-// (also installed and shown in the About box as PNG) and the document icon.
+// (whose arrays are made from the PNG files that are also installed and shown
+// in the About box) and the document icon.
 TEST_F(ImagesTest, ProgramImagesAreTheFilesInTheSourceTree) {
     struct Case {
         const ImageSource& loaded;
@@ -41,8 +42,8 @@ TEST_F(ImagesTest, ProgramImagesAreTheFilesInTheSourceTree) {
     ASSERT_EQ(doc.size(), 2u);
     const Case cases[] = {
         {table.toolbars.at(IDR_MAINFRAME).bitmap, {"toolbar.xpm"}},
-        {app[0], {"termavik-16.xpm", "termavik-16.png"}},
-        {app[1], {"termavik-32.xpm", "termavik-32.png"}},
+        {app[0], {"termavik-16.png"}},
+        {app[1], {"termavik-32.png"}},
         {doc[0], {"document-16.xpm"}},
         {doc[1], {"document-32.xpm"}},
     };

@@ -132,7 +132,7 @@ TEST(CommandLine, PrintSwitchesShowTheInputDialogBeforeLookingForThePrinter) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         TestApp app;
-        app.SetPrinterFactory({});
+        app.UseSystemPrinters();
         const QString file = EmptyFile(app, "unit");
         QStringList args = c.args;
         args.insert(1, file);

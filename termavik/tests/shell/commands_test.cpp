@@ -296,7 +296,7 @@ TEST_F(Commands, OpenChangesOnlyTheTitleAndLeavesTheFileAlone) {
     EXPECT_EQ(Lines(), before);
     EXPECT_EQ(View(app), view);
     EXPECT_EQ(QFileInfo(file).size(), 10);
-    EXPECT_FALSE(app.DocTemplate()->Document()->IsModified());
+    EXPECT_FALSE(frame->GetActiveDocument()->IsModified());
 }
 
 TEST_F(Commands, FailedOpenIsReportedAndChangesNothing) {

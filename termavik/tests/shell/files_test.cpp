@@ -321,7 +321,7 @@ TEST(MessageBoxes, ShowNamesAsPlainText) {
          }},
         {"printer",
          [](TestApp& app, const QString& name) {
-             app.SetPrinterFactory({});  // the system's printers
+             app.UseSystemPrinters();
              QFile(app.dir.filePath(QStringLiteral("unit"))).open(QIODevice::WriteOnly);
              app.Start({QStringLiteral("/pt"), app.dir.filePath(QStringLiteral("unit")), name});
          }},

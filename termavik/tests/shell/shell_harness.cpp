@@ -1,7 +1,5 @@
 #include "tests/shell/shell_harness.h"
 
-#include "framework/doctemplate.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,13 +7,13 @@
 
 TestApp::TestApp() {
     pdfPath = dir.filePath(QStringLiteral("out.pdf"));
-    SetPrinterFactory([this](const QString& name) {
+    m_printerFactory = [this](const QString& name) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(name.isEmpty() ? pdfPath
                                                   : dir.filePath(name + QStringLiteral(".pdf")));
         return printer;
-    });
+    };
 }
 
 bool TestApp::DoPromptFileName(QString& name, bool open) {
@@ -23,6 +21,11 @@ bool TestApp::DoPromptFileName(QString& name, bool open) {
     if (fileAnswers.isEmpty()) return false;
     name = fileAnswers.takeFirst();
     return true;
+}
+
+std::unique_ptr<QSettings> TestApp::Settings() const {
+    if (m_pszRegistryKey.isEmpty()) return nullptr;
+    return std::make_unique<QSettings>(m_pszRegistryKey, m_pszAppName);
 }
 
 bool StartAnswering(TestApp& app, const QStringList& args, bool accept) {
@@ -35,7 +38,7 @@ bool StartAnswering(TestApp& app, const QStringList& args, bool accept) {
 }
 
 CMainFrame* Frame(CWinApp& app) {
-    return app.DocTemplate() ? dynamic_cast<CMainFrame*>(app.DocTemplate()->Frame()) : nullptr;
+    return dynamic_cast<CMainFrame*>(app.m_pMainWnd);
 }
 
 CTermavikView* View(CWinApp& app) {

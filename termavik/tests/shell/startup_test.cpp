@@ -104,7 +104,7 @@ TEST(Startup, CancelledDialogLeavesTheViewEmptyForTheWholeRun) {
 // A frame that cannot build its bars is a failed start-up, reported once.
 TEST(Startup, MissingToolbarResourceEndsTheStartUp) {
     TestApp app;
-    app.Resources().toolbars.clear();
+    app.m_resources.toolbars.clear();
     QString message;
     AcceptThenCloseMessage(&message);
     EXPECT_FALSE(app.Start({}));
@@ -133,7 +133,7 @@ TEST(Startup, ScrollSizeIsTheExtentOfTheDrawnLines) {
     ASSERT_TRUE(StartAnswering(app, {}, true));
     CTermavikView* view = View(app);
     const QSize extent = view->DrawnExtent();
-    EXPECT_EQ(view->GetTotalSize(), extent);
+    EXPECT_EQ(ScrollSizesProbe::Total(*view), extent);
     EXPECT_GT(extent.height(), 170);
     EXPECT_GT(extent.width(), 100);
 
@@ -148,7 +148,7 @@ TEST(Startup, ScrollSizeIsTheExtentOfTheDrawnLines) {
 TEST(Startup, CancelledViewHasNothingToScroll) {
     TestApp app;
     ASSERT_TRUE(StartAnswering(app, {}, false));
-    EXPECT_TRUE(View(app)->GetTotalSize().isEmpty());
+    EXPECT_TRUE(ScrollSizesProbe::Total(*View(app)).isEmpty());
     EXPECT_EQ(View(app)->verticalScrollBar()->maximum(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/support/modal.h"
 
+#include "framework/controlid.h"
 #include "framework/dialog.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +43,11 @@ std::string PressAndAnswer(QDialog& w, Qt::Key key) {
 }
 
 QLineEdit* Edit(QDialog& w, int id) {
-    return w.findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
+    return qobject_cast<QLineEdit*>(FindControl(&w, id));
+}
+
+QAbstractButton* Button(QDialog& w, int id) {
+    return qobject_cast<QAbstractButton*>(FindControl(&w, id));
 }
 
 void SetText(QDialog& w, int id, const char* utf8) {

@@ -3,6 +3,7 @@
 #include "framework/dialog.h"
 #include "tests/support/qstring_print.h"
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QString>
@@ -20,8 +21,10 @@ int RunModal(CDialog& dialog, const std::function<void(QDialog&)>& script);
 // message box the key may bring up; returns its text ("" when none appeared).
 std::string PressAndAnswer(QDialog& w, Qt::Key key);
 
-// The dialog's edit box with this control id, and setting its text.
+// The dialog's edit box and button with this control id, found as the dialog
+// finds them, and setting an edit box's text.
 QLineEdit* Edit(QDialog& w, int id);
+QAbstractButton* Button(QDialog& w, int id);
 void SetText(QDialog& w, int id, const char* utf8);
 
 // Runs `act` on the next modal window that appears within `timeoutMs` of
