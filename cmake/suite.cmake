@@ -13,6 +13,27 @@ add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)
 
+# suite_program_path(<target> <variable>): the path by which a test starts
+# the built program <target>: the program itself, or in a cross build a
+# script that starts it under the emulator (the kernel cannot run it).
+function(suite_program_path target variable)
+  if(NOT CMAKE_CROSSCOMPILING)
+    set(${variable} $<TARGET_FILE:${target}> PARENT_SCOPE)
+    return()
+  endif()
+  set(wrapper ${CMAKE_BINARY_DIR}/emulated/${target})
+  get_property(done GLOBAL PROPERTY SUITE_WRAPPED_${target})
+  if(NOT done)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    file(GENERATE OUTPUT ${wrapper}
+         CONTENT "#!/bin/sh\nexec ${emulator} $<TARGET_FILE:${target}> \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                          WORLD_READ WORLD_EXECUTE)
+    set_property(GLOBAL PROPERTY SUITE_WRAPPED_${target} TRUE)
+  endif()
+  set(${variable} ${wrapper} PARENT_SCOPE)
+endfunction()
+
 # A print server address that nothing serves: a socket path in the build
 # folder. libcups (and so Qt's print support) asks it for printers and finds
 # none, so that no test sees the host's queues or sends a job to them.
@@ -80,8 +101,9 @@ function(suite_add_gtest_cases exe)
   # separate property names, so all but the first variable would be lost;
   # each case (and the discovery, which runs the program to list its cases)
   # runs through env(1) instead. The discovery takes the program's emulator
-  # as it is at this call, so each call keeps its own environment.
-  set(launcher /usr/bin/env ${SUITE_TEST_ENV} ${C_ENV})
+  # as it is at this call, so each call keeps its own environment. In a cross
+  # build the emulator follows env(1).
+  set(launcher /usr/bin/env ${SUITE_TEST_ENV} ${C_ENV} ${CMAKE_CROSSCOMPILING_EMULATOR})
   set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR "${launcher}")
   set(properties)
   if(C_TIMEOUT)

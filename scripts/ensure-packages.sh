@@ -43,6 +43,9 @@ elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
   sudo=(sudo -n)
 else
   echo "Please install them first, then run this command again:" >&2
+  for pkg in "${missing[@]}"; do
+    [[ "$pkg" != *:* ]] || echo "  sudo dpkg --add-architecture ${pkg##*:}"
+  done | sort -u >&2
   echo "  sudo apt-get update && sudo apt-get -o DPkg::Lock::Timeout=600 install -y ${missing[*]}" >&2
   exit 1
 fi
@@ -66,5 +69,16 @@ update_lists() {
   printf '%s\n' "$out"
 }
 
+# A package of another architecture (NAME:arm64) needs that architecture in
+# dpkg's list first (Debian's multiarch), then fresh package lists.
+for pkg in "${missing[@]}"; do
+  arch=${pkg##*:}
+  [[ "$pkg" == *:* ]] || continue
+  if [[ "$arch" != "$(dpkg --print-architecture)" ]] &&
+     ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    echo "Adding the architecture $arch to dpkg" >&2
+    "${sudo[@]}" dpkg --add-architecture "$arch"
+  fi
+done
 update_lists
 "${sudo[@]}" apt-get "${wait_for_lock[@]}" install -y -q --no-install-recommends "${missing[@]}"

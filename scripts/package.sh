@@ -1,21 +1,40 @@
 #!/usr/bin/env bash
-# package.sh : installs what is missing, builds the three programs in a
-# Release build (build-release/) and makes one Debian package of each in
-# dist/ (relcalc, vibrosel and termavik), replacing the packages there.
-# Install them with: apt install ./dist/*.deb
+# package.sh [--arch amd64|arm64] : installs what is missing, builds the three
+# programs in a Release build (build-release/, or build-release-arm64/ with
+# Debian's cross compiler) and makes one Debian package of each in dist/
+# (relcalc, vibrosel and termavik), replacing the packages of that
+# architecture there. Install them with: apt install ./dist/*_amd64.deb
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-"$root/scripts/ensure-packages.sh" build gui package
+arch=$(dpkg --print-architecture)
+if [[ "${1:-}" == --arch ]]; then
+  arch=${2:-}
+  shift 2 || true
+fi
+[[ $# -eq 0 ]] || { echo "usage: $0 [--arch amd64|arm64]" >&2; exit 2; }
 
+lists=(build gui package)
 build="$root/build-release"
+flags=()
+case "$arch" in
+  "$(dpkg --print-architecture)") ;;
+  arm64)
+    lists+=(cross-arm64)
+    build="$root/build-release-arm64"
+    flags=(--toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake")
+    ;;
+  *) echo "$0: no build for the architecture $arch" >&2; exit 2 ;;
+esac
+"$root/scripts/ensure-packages.sh" "${lists[@]}"
+
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DSUITE_REQUIRE_GUI=ON >/dev/null
+  -DSUITE_REQUIRE_GUI=ON "${flags[@]}" >/dev/null
 cmake --build "$build"
 # CPack stages the packages in the build folder; only the packages go to dist/.
 rm -rf "$build/packages"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$build/packages"
 mkdir -p "$root/dist"
-rm -f "$root/dist"/*.deb
+rm -f "$root/dist"/*_"$arch".deb
 mv "$build/packages"/*.deb "$root/dist/"
-ls -l "$root/dist"/*.deb
+ls -l "$root/dist"/*_"$arch".deb

@@ -226,7 +226,7 @@ std::string NonFinite(double x, int w) {
 
 }  // namespace
 
-std::string FormatInt(long long v, int w) {
+std::string FormatInt(std::int64_t v, int w) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
     return RightAligned(std::string(buffer, result.ptr), w);

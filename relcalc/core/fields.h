@@ -5,12 +5,13 @@
 // never depend on the C library's locale. A text right-aligned in w columns
 // gets blanks on its left; a text wider than w is never cut.
 
+#include <cstdint>
 #include <string>
 
 namespace relcalc {
 
 // The decimal digits of v, "-" before them when v is negative.
-std::string FormatInt(long long v, int w);
+std::string FormatInt(std::int64_t v, int w);
 
 // |x| rounded to d decimals, integer part at least "0", then "." and exactly d
 // decimals when d > 0; "-" before it when x is negative. At most 11

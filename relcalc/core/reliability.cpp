@@ -1,6 +1,7 @@
 #include "core/reliability.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 #include "core/exp.h"
@@ -15,7 +16,7 @@ ReliabilityResult ComputeReliability(ElementCatalogue& catalogue, std::int16_t T
     result.zoneTemp = static_cast<std::int16_t>(Ts + 273 + Tp);
     const double zoneTemp = result.zoneTemp;
 
-    for (int e = 0; e < 3; ++e) {
+    for (std::size_t e = 0; e < 3; ++e) {
         double total = 0;
         for (int row = 1; row <= ElementTypeCount; ++row) {
             const ElementType& type = CatalogueRow(catalogue, row);
@@ -26,16 +27,16 @@ ReliabilityResult ComputeReliability(ElementCatalogue& catalogue, std::int16_t T
         result.totalRate[e] = total;
     }
 
-    for (int e = 0; e < 3; ++e) {
+    for (std::size_t e = 0; e < 3; ++e) {
         // A unit without elements has no failures: the time between them is endless.
         result.mtbf[e] = result.totalRate[e] == 0 ? std::numeric_limits<double>::infinity()
                                                   : 1 / result.totalRate[e];
         result.probability[e] = Exp(-result.totalRate[e] * T);
     }
 
-    for (int k = 0; k < 5; ++k) {
-        result.timePoints[k] = std::trunc(k * (T / 4));
-        for (int r = 0; r < 3; ++r) {
+    for (std::size_t k = 0; k < 5; ++k) {
+        result.timePoints[k] = std::trunc(static_cast<double>(k) * (T / 4));
+        for (std::size_t r = 0; r < 3; ++r) {
             result.probabilityTable[k][r] = Exp(-result.totalRate[2 - r] * result.timePoints[k]);
         }
     }

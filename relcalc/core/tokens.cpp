@@ -39,29 +39,29 @@ constexpr std::size_t kKeptDigits = 800;
 // Exponents are capped far beyond the place of any digit a token in memory
 // can hold: the power of ten still decides as the whole exponent would, and
 // the sum of the two cannot overflow, however many exponent digits there are.
-constexpr long long kExponentCap = 1'000'000'000'000'000LL;
+constexpr std::int64_t kExponentCap = 1'000'000'000'000'000;
 
 // With value = 0.digits * 10^power, a power above 309 means at least 10^309,
 // beyond the largest double, and one below -324 less than 10^-325, below half
 // the smallest double: both are decided without converting.
-constexpr long long kMaxPower = 309;
-constexpr long long kMinPower = -324;
+constexpr std::int64_t kMaxPower = 309;
+constexpr std::int64_t kMinPower = -324;
 
 // A well-formed unsigned real token reduced to what decides its double: the
 // significant digits (no leading or trailing zeros, cut to kKeptDigits with a
 // sticky digit) and the exact power of ten P with value = 0.digits * 10^P.
 struct Decimal {
     std::string digits;
-    long long power = 0;
+    std::int64_t power = 0;
 };
 
-long long ExponentValue(std::string_view exponent) {
+std::int64_t ExponentValue(std::string_view exponent) {
     bool negative = false;
     if (!exponent.empty() && (exponent[0] == '+' || exponent[0] == '-')) {
         negative = exponent[0] == '-';
         exponent.remove_prefix(1);
     }
-    long long value = 0;
+    std::int64_t value = 0;
     for (char c : exponent)
         value = std::min(value * 10 + (c - '0'), kExponentCap);
     return negative ? -value : value;
@@ -86,7 +86,7 @@ Decimal Normalise(std::string_view integer, std::string_view fraction, std::stri
         decimal.digits += digitAt(i);
     // The last digit is non-zero, so whatever was cut holds a non-zero digit.
     if (count > kKeptDigits) decimal.digits += '1';
-    decimal.power = static_cast<long long>(integer.size()) - static_cast<long long>(first) +
+    decimal.power = static_cast<std::int64_t>(integer.size()) - static_cast<std::int64_t>(first) +
                     ExponentValue(exponent);
     return decimal;
 }
@@ -137,7 +137,7 @@ std::optional<std::int16_t> ParseIntegerToken(std::string_view token) {
         negative = token[0] == '-';
         token.remove_prefix(1);
     }
-    int base = 10;
+    std::uint32_t base = 10;
     if (!token.empty() && token[0] == '$') {
         base = 16;
         token.remove_prefix(1);
@@ -149,7 +149,7 @@ std::optional<std::int16_t> ParseIntegerToken(std::string_view token) {
     for (char c : token) {
         const int digit = base == 16 ? HexValue(c) : (IsDigit(c) ? c - '0' : -1);
         if (digit < 0) return std::nullopt;
-        magnitude = magnitude * base + digit;
+        magnitude = magnitude * base + static_cast<std::uint32_t>(digit);
         if (magnitude > kCap) magnitude = kCap;
     }
     const std::int32_t value =

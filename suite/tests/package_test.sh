@@ -5,9 +5,14 @@
 #                                  root and checks what it holds
 # package_test.sh lintian DIR    : runs lintian on the packages
 # The three programs, their version and the desktop ids are the suite's own.
+# ARCH is the packages' Debian architecture (the machine's by default);
+# EMULATOR, when set, is the command that runs the packaged programs (a
+# cross build's, under qemu-user).
 set -euo pipefail
 version=1.0.0
 programs=(relcalc vibrosel termavik)
+arch=${ARCH:-$(dpkg --print-architecture)}
+read -r -a emulator <<<"${EMULATOR:-}"
 
 fail() {
   echo "FAIL: $*" >&2
@@ -15,7 +20,7 @@ fail() {
 }
 
 package_of() {
-  local found=("$1/$2"_"$version"-1_*.deb)
+  local found=("$1/$2"_"$version"-1_"$arch".deb)
   [[ -f "${found[0]}" ]] || fail "no package for $2 in $1"
   echo "${found[0]}"
 }
@@ -32,14 +37,15 @@ make_packages() {
 
 # The program from the extracted root, with no display at all.
 run_extracted() {
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" </dev/null
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${emulator[@]}" "$@" </dev/null
 }
 
 check_package() {
   local deb=$1 program=$2 root=$3
   dpkg-deb -x "$deb" "$root"
   local field
-  for field in "Package: $program" "Version: $version-1" "Section: science" "Priority: optional"; do
+  for field in "Package: $program" "Version: $version-1" "Architecture: $arch" "Section: science" \
+               "Priority: optional"; do
     dpkg-deb -f "$deb" "${field%%:*}" | grep -qx "${field#*: }" || fail "$program: control field $field"
   done
   local depends

@@ -1,6 +1,7 @@
 #include "core/resultlines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -15,6 +16,12 @@ namespace {
 // the locale's decimal point, whatever bytes it is, is put back as ".";
 // "inf" and "nan" have none.
 void AppendFixed6(std::string& out, double value) {
+    // A not-a-number's sign depends on the processor (x86-64 makes 0/0
+    // negative, aarch64 positive) and means nothing: one text everywhere.
+    if (std::isnan(value)) {
+        out.append("nan");
+        return;
+    }
     const int length = std::snprintf(nullptr, 0, "%.6f", value);
     if (length <= 0) return;
     std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -55,13 +62,13 @@ std::string FormatFixed6(double value) {
 
 ResultLines FormResultLines(const ThermalResults& results) {
     ResultLines lines;
-    for (int k = 0; k < kResultLineCount; ++k) {
+    for (std::size_t k = 0; k < kResultLineCount; ++k) {
         std::string& text = lines[k].text;
         text.reserve(kLines[k].label.size() + 16);
         text.append(kLines[k].label);
         AppendFixed6(text, results.*kLines[k].value);
         lines[k].x = 10;
-        lines[k].y = 10 + 20 * k;
+        lines[k].y = 10 + 20 * static_cast<int>(k);
     }
     return lines;
 }

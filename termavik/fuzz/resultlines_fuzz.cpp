@@ -32,7 +32,7 @@ void CheckNumber(std::string_view number, double value) {
     const std::string copy(number);
     const double back = std::strtod(copy.c_str(), nullptr);
     if (std::isnan(value)) {
-        Check(number == "nan" || number == "-nan");
+        Check(number == "nan");
         Check(std::isnan(back));
         return;
     }

@@ -95,7 +95,7 @@ TEST(ComputeResultsTest, ZeroBoardLengthGivesInfiniteHeightAndNaNSurface) {
     const std::vector<std::string> lines = DrawnTexts(d);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[1], "lz = inf");
-    EXPECT_TRUE(lines[2] == "Sз = nan" || lines[2] == "Sз = -nan") << lines[2];
+    EXPECT_EQ(lines[2], "Sз = nan");
     for (int k : {0, 3, 4, 5, 6, 7, 8})
         EXPECT_EQ(lines[k], kSealedLines[k]) << k;
 }

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FixedCase{123456789.125, "123456789.125000"},
                       FixedCase{1e21, "1000000000000000000000.000000"},
                       FixedCase{std::numeric_limits<double>::infinity(), "inf"},
-                      FixedCase{-std::numeric_limits<double>::infinity(), "-inf"}));
+                      FixedCase{-std::numeric_limits<double>::infinity(), "-inf"},
+                      // Both signs of a not-a-number: 0/0 has the sign bit set on x86-64 and
+                      // clear on aarch64, and the line must read the same on either.
+                      FixedCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
+                      FixedCase{-std::numeric_limits<double>::quiet_NaN(), "nan"}));
 
 TEST(FormatFixed6Test, KeepsEveryDigitOfTheLargestDouble) {
     const std::string max = FormatFixed6(std::numeric_limits<double>::max());

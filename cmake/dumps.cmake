@@ -1,0 +1,100 @@
+# The result dumps of the cores and the tests that compare them between
+# builds: another instruction set on this machine, or another machine under
+# an emulator.
+
+# <suite/seeded.h> and <suite/dump.h>: what the result dumps share.
+add_library(suite_dump INTERFACE)
+target_include_directories(suite_dump INTERFACE ${PROJECT_SOURCE_DIR}/suite/dump)
+
+# suite_clone_library(<target> <suffix> <option>...)
+# A copy <target><suffix> of a static library of this project, built from
+# the same sources with the given extra compile options; the project's static
+# libraries it links are copied the same way, so that every line of code
+# under it is built with those options.
+function(suite_clone_library target suffix)
+  set(clone ${target}${suffix})
+  if(TARGET ${clone})
+    return()
+  endif()
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(absolute)
+  foreach(source ${sources})
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} OUTPUT_VARIABLE path)
+    list(APPEND absolute ${path})
+  endforeach()
+  add_library(${clone} STATIC ${absolute})
+  set_target_properties(${clone} PROPERTIES AUTOMOC OFF AUTORCC OFF AUTOUIC OFF)
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES
+                   INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_DEFINITIONS)
+    get_target_property(value ${target} ${property})
+    if(value)
+      set_property(TARGET ${clone} PROPERTY ${property} ${value})
+    endif()
+  endforeach()
+  target_compile_options(${clone} PRIVATE ${ARGN})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links)
+    foreach(link ${links})
+      if(TARGET ${link})
+        get_target_property(type ${link} TYPE)
+        get_target_property(imported ${link} IMPORTED)
+        if(type STREQUAL "STATIC_LIBRARY" AND NOT imported)
+          suite_clone_library(${link} ${suffix} ${ARGN})
+          set(link ${link}${suffix})
+        endif()
+      endif()
+      target_link_libraries(${clone} PUBLIC ${link})
+    endforeach()
+  endif()
+endfunction()
+
+# suite_add_dump(NAME <exe> SOURCES <files...> LIBS <targets...>)
+# A result dump: a program that writes every result of a core for seeded
+# random inputs as plain text (see suite/dump/suite/dump.h), so that `cmp`
+# judges whether two builds compute the same. Registered tests:
+# - on an x86-64 build, <exe>_march_test compares the output with that of
+#   the same program with everything under it built for x86-64-v3 (fused
+#   multiply-add and AVX2 available to the compiler); it is skipped on a
+#   processor without those instructions;
+# - in a cross build given SUITE_HOST_DUMPS (the folder of a native build's
+#   dumps), <exe>_cross_test compares the output under the emulator with the
+#   native program's.
+# SUITE_DUMP_COUNT, when set, is the number of inputs the tests use instead of
+# each dump's own default.
+function(suite_add_dump)
+  cmake_parse_arguments(D "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${D_NAME} ${D_SOURCES})
+  target_link_libraries(${D_NAME} PRIVATE ${D_LIBS} suite_dump)
+  set_target_properties(${D_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dumps)
+  set(compare ${PROJECT_SOURCE_DIR}/suite/tests/compare_dumps.sh)
+  set(count)
+  if(SUITE_DUMP_COUNT)
+    set(count --count ${SUITE_DUMP_COUNT})
+  endif()
+
+  if(CMAKE_SYSTEM_PROCESSOR STREQUAL "x86_64" AND NOT CMAKE_CROSSCOMPILING)
+    set(variant ${D_NAME}_x86-64-v3)
+    add_executable(${variant} ${D_SOURCES})
+    set(libs)
+    foreach(lib ${D_LIBS})
+      suite_clone_library(${lib} _x86-64-v3 -march=x86-64-v3)
+      list(APPEND libs ${lib}_x86-64-v3)
+    endforeach()
+    target_link_libraries(${variant} PRIVATE ${libs} suite_dump)
+    target_compile_options(${variant} PRIVATE -march=x86-64-v3)
+    set_target_properties(${variant} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/dumps)
+    add_test(NAME ${D_NAME}_march_test
+             COMMAND ${compare} --needs x86-64-v3 ${count} $<TARGET_FILE:${D_NAME}> $<TARGET_FILE:${variant}>)
+    set_tests_properties(${D_NAME}_march_test PROPERTIES
+      SKIP_RETURN_CODE 77 TIMEOUT 600 ENVIRONMENT "${SUITE_TEST_ENV}")
+  endif()
+
+  if(CMAKE_CROSSCOMPILING AND SUITE_HOST_DUMPS)
+    add_test(NAME ${D_NAME}_cross_test
+             COMMAND ${compare} ${count} ${SUITE_HOST_DUMPS}/${D_NAME}
+                     ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${D_NAME}>)
+    set_tests_properties(${D_NAME}_cross_test PROPERTIES
+      TIMEOUT 1200 ENVIRONMENT "${SUITE_TEST_ENV}")
+  endif()
+endfunction()
