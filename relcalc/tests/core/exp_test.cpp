@@ -24,9 +24,11 @@ struct ExpCase {
 // Arguments whose results are known to the bit: the exact ones, tiny and
 // subnormal arguments, the neighbourhoods of the midpoints next to 1 (e^x
 // lies within 2^-105 of a midpoint there, the hardest to round), multiples
-// of -ln 2 (results next to powers of two), the lower end of the normal
-// doubles, subnormal results, the underflow to 0 around half the least
-// subnormal, the overflow to infinity, and the infinities.
+// of -ln 2 (results next to powers of two), arguments whose results lie
+// close to a midpoint (found among 2 * 10^7 random ones: the quick step
+// leaves them to the accurate one), the lower end of the normal doubles,
+// subnormal results, the underflow to 0 around half the least subnormal,
+// the overflow to infinity, and the infinities.
 TEST(ExpTest, ConstructedCasesToTheBit) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const ExpCase cases[] = {
@@ -49,6 +51,10 @@ TEST(ExpTest, ConstructedCasesToTheBit) {
         {-0x1.62e42fefa39efp+3, 0x1.0000000000002p-16},
         {-0x1.62e42fefa39efp+6, 0x1.000000000000dp-128},
         {-100.0, 0x1.a8c1f14e2af5dp-145},
+        {-0x1.564c4a31c1279p+5, 0x1.34e919be0173dp-62},  // within 2^-20 ulp of a midpoint
+        {-0x1.223d1cc183947p+6, 0x1.3f3e1cb6f4a48p-105},
+        {-0x1.907bc3f056ae4p+7, 0x1.14b6b44cf045dp-289},
+        {-0x1.47f92323f7462p+9, 0x1.972572a0fb4bcp-947},
         {-708.3964185322641, 0x1.000000000007cp-1022},  // the least normal's neighbourhood
         {-708.4, 0x0.ff15b469edf89p-1022},
         {-709.0895657128241, 0x0.7ffffffffffbap-1022},
