@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # test.sh [--sanitize] : installs what is missing, builds everything and runs
-# every test. --sanitize builds in a separate folder with AddressSanitizer and
+# every test, the browser edition's in headless Chromium included. --sanitize
+# builds the native suite in a separate folder with AddressSanitizer and
 # UndefinedBehaviorSanitizer, stopping at the first report.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build="$root/build"
+browser=true
 flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON)
 if [[ "${1:-}" == --sanitize ]]; then
   build="$root/build-sanitize"
+  browser=false
   flags+=(-DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
 fi
 # CI treats warnings as errors; at a desk they stay warnings.
@@ -18,5 +21,9 @@ fi
 
 cmake -S "$root" -B "$build" -G Ninja "${flags[@]}"
 cmake --build "$build"
-cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 600
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 600)
+# The browser edition is built from the same cores by another compiler, in a
+# build of its own.
+if $browser; then
+  "$root/scripts/web.sh" --test
+fi

@@ -2,43 +2,19 @@
 
 #include <QFileInfo>
 
+#include <suite/printable.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string_view>
 #include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
-
-// The length of the valid UTF-8 sequence at `p` (overlong forms, surrogates
-// and code points beyond U+10FFFF are invalid), 0 when it is none.
-int Utf8SequenceLength(const unsigned char* p, qsizetype left) {
-    const unsigned char b = p[0];
-    if (b < 0x80) return 1;
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-    if (b >= 0xC2 && b <= 0xDF) {
-        length = 2;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-        length = 3;
-        if (b == 0xE0) low = 0xA0;
-        if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-        length = 4;
-        if (b == 0xF0) low = 0x90;
-        if (b == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (left < length || p[1] < low || p[1] > high) return 0;
-    for (int k = 2; k < length; ++k) {
-        if (p[k] < 0x80 || p[k] > 0xBF) return 0;
-    }
-    return length;
-}
 
 constexpr char16_t kEscapeBase = 0xDC00;
 
@@ -138,7 +114,8 @@ QString FileNameFromNative(const QByteArray& native) {
     const auto* p = reinterpret_cast<const unsigned char*>(native.constData());
     QString name;
     for (qsizetype i = 0; i < native.size();) {
-        const int length = Utf8SequenceLength(p + i, native.size() - i);
+        const auto length = static_cast<qsizetype>(suite::Utf8SequenceLength(
+            std::string_view(native.constData() + i, static_cast<std::size_t>(native.size() - i))));
         if (length == 0) {
             name.append(QChar(static_cast<char16_t>(kEscapeBase + p[i])));
             ++i;

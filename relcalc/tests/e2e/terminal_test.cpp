@@ -188,6 +188,35 @@ void PrintTo(const WayCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+const WayCase kWays[] = {{"CtrlCKey", Way::CtrlCKey},
+                         {"SigInt", Way::SigInt},
+                         {"SigTerm", Way::SigTerm},
+                         {"SigHup", Way::SigHup}};
+
+bool IsInterrupt(Way way) {
+    return way == Way::CtrlCKey || way == Way::SigInt;
+}
+
+// Ends the run the given way; the interrupt key comes after `keys`.
+void EndBy(PtyRun& run, Way way, const char* keys) {
+    switch (way) {
+        case Way::CtrlCKey: run.Type(keys); break;
+        case Way::SigInt: run.Signal(SIGINT); break;
+        case Way::SigTerm: run.Signal(SIGTERM); break;
+        case Way::SigHup: run.Signal(SIGHUP); break;
+    }
+}
+
+// The interrupt is status 255; a terminating signal ends the program by
+// that signal once the terminal is restored.
+bool EndedAsItShould(int status, Way way) {
+    switch (way) {
+        case Way::SigTerm: return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+        case Way::SigHup: return WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP;
+        default: return WIFEXITED(status) && WEXITSTATUS(status) == 255;
+    }
+}
+
 class WayOut : public ::testing::TestWithParam<WayCase> {};
 
 TEST_P(WayOut, RestoresTheTerminal) {
@@ -195,20 +224,7 @@ TEST_P(WayOut, RestoresTheTerminal) {
     ASSERT_TRUE(run.WaitFor("<ENTER>")) << "the first help page never appeared";
     // While it runs, the terminal is raw: no echo, no line editing, no signals.
     EXPECT_EQ(run.Modes().c_lflag & (ECHO | ICANON | ISIG), 0u);
-    switch (GetParam().way) {
-        case Way::CtrlCKey:
-            run.Type("abc\x03");
-            break;
-        case Way::SigInt:
-            run.Signal(SIGINT);
-            break;
-        case Way::SigTerm:
-            run.Signal(SIGTERM);
-            break;
-        case Way::SigHup:
-            run.Signal(SIGHUP);
-            break;
-    }
+    EndBy(run, GetParam().way, "abc\x03");
     const int status = run.Wait();
     ASSERT_NE(status, -1) << "relcalc did not end";
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
@@ -217,26 +233,14 @@ TEST_P(WayOut, RestoresTheTerminal) {
     EXPECT_EQ(out.substr(out.size() - kRestored.size()), kRestored);
     EXPECT_FALSE(std::regex_search(out, std::regex("\x1b\\[8;[0-9]+;[0-9]+t")))
         << "a terminal that fits was asked to grow";
-    switch (GetParam().way) {
-        case Way::CtrlCKey:
-        case Way::SigInt:
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-            EXPECT_NE(out.find("^C"), std::string::npos);
-            break;
-        case Way::SigTerm:
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-            break;
-        case Way::SigHup:
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
-            break;
+    EXPECT_TRUE(EndedAsItShould(status, GetParam().way)) << status;
+    if (IsInterrupt(GetParam().way)) {
+        EXPECT_NE(out.find("^C"), std::string::npos);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WayOut,
-                         ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
-                                           WayCase{"SigInt", Way::SigInt},
-                                           WayCase{"SigTerm", Way::SigTerm},
-                                           WayCase{"SigHup", Way::SigHup}),
+                         ::testing::ValuesIn(kWays),
                          [](const auto& info) { return info.param.name; });
 
 // A crash, an abort or SIGQUIT during a question: the terminal is given back
@@ -413,36 +417,11 @@ TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
     PtyRun run(80, 24, ".", GrowWait(0));
     ASSERT_TRUE(run.WaitFor(kWhatToDoEnd));
     const std::size_t from = run.Seen();
-    switch (GetParam().way) {
-        case Way::CtrlCKey:
-            run.Type("\x03");
-            break;
-        case Way::SigInt:
-            run.Signal(SIGINT);
-            break;
-        case Way::SigTerm:
-            run.Signal(SIGTERM);
-            break;
-        case Way::SigHup:
-            run.Signal(SIGHUP);
-            break;
-    }
+    EndBy(run, GetParam().way, "\x03");
     const int status = run.Wait();
     ASSERT_NE(status, -1) << "relcalc did not end";
-    std::string caretC;
-    switch (GetParam().way) {
-        case Way::CtrlCKey:
-        case Way::SigInt:
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-            caretC = "^C";
-            break;
-        case Way::SigTerm:
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
-            break;
-        case Way::SigHup:
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP) << status;
-            break;
-    }
+    EXPECT_TRUE(EndedAsItShould(status, GetParam().way)) << status;
+    const std::string caretC = IsInterrupt(GetParam().way) ? "^C" : "";
     // The message stays where it is; the terminal's own modes and colours
     // come back on the next line.
     EXPECT_EQ(run.output().substr(from), caretC + kRestoredUnpainted);
@@ -450,10 +429,7 @@ TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, WaitingForSize,
-                         ::testing::Values(WayCase{"CtrlCKey", Way::CtrlCKey},
-                                           WayCase{"SigInt", Way::SigInt},
-                                           WayCase{"SigTerm", Way::SigTerm},
-                                           WayCase{"SigHup", Way::SigHup}),
+                         ::testing::ValuesIn(kWays),
                          [](const auto& info) { return info.param.name; });
 
 // A terminal smaller than the screen at start, and the size it is asked

@@ -10,13 +10,14 @@
 
 namespace suite {
 
-namespace printable_detail {
-
 // The length of the well-formed UTF-8 sequence at the start of `text`
-// (shortest form, no surrogates, at most U+10FFFF), or 0.
-inline std::size_t Utf8Length(std::string_view text) {
+// (shortest form, no surrogates, at most U+10FFFF), or 0. Also the rule by
+// which a file name's stray bytes are told from its letters.
+inline std::size_t Utf8SequenceLength(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (text.empty()) return 0;
     const unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
     std::size_t length = 0;
     unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
     if (lead >= 0xC2 && lead <= 0xDF) {
@@ -37,6 +38,8 @@ inline std::size_t Utf8Length(std::string_view text) {
         if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
     return length;
 }
+
+namespace printable_detail {
 
 inline void AppendHex(std::string& out, unsigned char byte) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -75,7 +78,7 @@ inline std::string Printable(std::string_view text) {
             ++i;
             continue;
         }
-        const std::size_t length = printable_detail::Utf8Length(text.substr(i));
+        const std::size_t length = Utf8SequenceLength(text.substr(i));
         const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
         if (length > 0 && !c1) {
             out.append(text.substr(i, length));
