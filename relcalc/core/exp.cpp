@@ -302,11 +302,12 @@ bool ExpQuick(double x, double& result) {
     const double r = rh.hi;
     const double rl = rh.lo - nd * kLn2By64[2];
     // e^r = 1 + r + r^2/2 + r^3 (1/6 + r/24 + ... + r^4/5040), the first
-    // neglected term below 2^-75; the cubic part in plain doubles.
+    // neglected term below 2^-75; the cubic part in plain doubles, in pairs
+    // of terms that the processor can compute side by side.
     const Two square = TwoProd(r, r);
-    const double cubic =
-        (r * square.hi) *
-        (1.0 / 6 + r * (1.0 / 24 + r * (1.0 / 120 + r * (1.0 / 720 + r * (1.0 / 5040)))));
+    const double s = square.hi;
+    const double cubic = (r * s) * ((1.0 / 6 + r * (1.0 / 24)) +
+                                    s * ((1.0 / 120 + r * (1.0 / 720)) + s * (1.0 / 5040)));
     const Two a = FastTwoSum(1, r);
     const Two b = FastTwoSum(a.hi, square.hi / 2);
     const double low = ((a.lo + b.lo) + (rl + square.lo / 2)) + (r * rl + cubic);
