@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "core/exp.h"
+
 namespace relcalc {
 
 // The products are formed in exactly this order; it decides the last printed
@@ -29,14 +31,13 @@ ReliabilityResult ComputeReliability(ElementCatalogue& catalogue, std::int16_t T
         // A unit without elements has no failures: the time between them is endless.
         result.mtbf[e] = result.totalRate[e] == 0 ? std::numeric_limits<double>::infinity()
                                                   : 1 / result.totalRate[e];
-        result.probability[e] = std::exp(-result.totalRate[e] * T);
+        result.probability[e] = Exp(-result.totalRate[e] * T);
     }
 
     for (std::size_t k = 0; k < 5; ++k) {
         result.timePoints[k] = std::trunc(static_cast<double>(k) * (T / 4));
         for (std::size_t r = 0; r < 3; ++r) {
-            result.probabilityTable[k][r] =
-                std::exp(-result.totalRate[2 - r] * result.timePoints[k]);
+            result.probabilityTable[k][r] = Exp(-result.totalRate[2 - r] * result.timePoints[k]);
         }
     }
 
