@@ -32,7 +32,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$root/cmake/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
-failed=0 ran=0
+failed=0 ran=0 planted=0
 while IFS=$'\t' read -r exe seeds max_len dict expect; do
   [[ -z "$exe" ]] && continue
   name=$(basename "$exe")
@@ -46,6 +46,7 @@ while IFS=$'\t' read -r exe seeds max_len dict expect; do
   echo "== $name" >&2
   ran=$((ran + 1))
   if [[ "$expect" == planted ]]; then
+    planted=$((planted + 1))
     # A fresh corpus each time, so that the seeds and the fuzzer find it.
     rm -rf "$corpus" && mkdir -p "$corpus"
     "$exe" "${args[@]}" "$corpus" "$seeds" >"$build/$name.log" 2>&1 || true
@@ -68,7 +69,7 @@ while IFS=$'\t' read -r exe seeds max_len dict expect; do
 done < "$build/fuzz-targets.txt"
 
 if [[ $failed -eq 0 ]]; then
-  echo "fuzz: every target ran clean ($ran targets)" >&2
+  echo "fuzz: every target ran clean, and every planted fault was caught ($((ran - planted)) targets, $planted planted)" >&2
 else
   echo "fuzz: $failed of $ran targets FAILED" >&2
 fi
