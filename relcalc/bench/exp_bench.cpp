@@ -4,12 +4,12 @@
 // to the accurate one, and the time per call of Exp and of the C library's
 // exp. Run on demand: relcalc_exp_bench [count] [threads].
 
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -23,11 +23,6 @@ struct Tally {
     std::uint64_t undecided = 0;  // left to the accurate step
 };
 
-std::uint64_t BitsOf(double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
 
 void Check(std::uint64_t seed, std::uint64_t count, Tally& tally) {
     relcalc::testing::ReferenceExp reference;
@@ -36,7 +31,7 @@ void Check(std::uint64_t seed, std::uint64_t count, Tally& tally) {
         const double x = arguments.Next();
         const double got = relcalc::Exp(x);
         const double want = reference(x);
-        if (BitsOf(got) != BitsOf(want)) {
+        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want)) {
             ++tally.mismatches;
             std::printf("mismatch: Exp(%a) = %a, not %a\n", x, got, want);
         }

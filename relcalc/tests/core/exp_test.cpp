@@ -2,19 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace relcalc {
 namespace {
 
-std::uint64_t BitsOf(double d) {
-    std::uint64_t b;
-    std::memcpy(&b, &d, sizeof b);
-    return b;
-}
 
 struct ExpCase {
     double x;
@@ -70,7 +65,7 @@ TEST(ExpTest, ConstructedCasesToTheBit) {
         {inf, inf},
     };
     for (const ExpCase& c : cases) {
-        EXPECT_EQ(BitsOf(Exp(c.x)), BitsOf(c.want))
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Exp(c.x)), std::bit_cast<std::uint64_t>(c.want))
             << std::hexfloat << "Exp(" << c.x << ") = " << Exp(c.x) << ", not " << c.want;
     }
 }
