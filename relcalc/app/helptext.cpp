@@ -74,16 +74,7 @@ constexpr Cp866Text kTableHead = " N           НАИМЕНОВАНИЕ         
 
 static_assert(std::count(kHelp.view().begin(), kHelp.view().end(), '\n') == kHelpLineCount);
 
-constexpr std::array<std::string_view, kHelpLineCount> kHelpLines = [] {
-    std::array<std::string_view, kHelpLineCount> lines;
-    std::string_view rest = kHelp;
-    for (std::string_view& line : lines) {
-        const std::size_t end = rest.find('\n');
-        line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-    }
-    return lines;
-}();
+constexpr auto kHelpLines = SplitLines<kHelpLineCount>(kHelp);
 
 }  // namespace
 

@@ -31,16 +31,7 @@ constexpr Cp866Text kNames =
     " ПАЯНЫЕ СОЕДИНЕНИЯ..............\n"
     " РАЗ\"ЕМЫ........................\n";
 
-constexpr std::array<std::string_view, ElementTypeCount> kNameRows = [] {
-    std::array<std::string_view, ElementTypeCount> rows;
-    std::string_view rest = kNames;
-    for (std::string_view& row : rows) {
-        const std::size_t end = rest.find('\n');
-        row = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
-    }
-    return rows;
-}();
+constexpr auto kNameRows = SplitLines<ElementTypeCount>(kNames);
 
 // Row 5's mean rate exceeds its maximal one; the figures are used as they stand.
 constexpr std::array<Reference, ElementTypeCount> kReference = {{
