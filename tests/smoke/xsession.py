@@ -72,9 +72,13 @@ def run(checks, seconds=240):
 
 
 def _start_x_server():
+    # -noreset: by default the server resets whenever its last client leaves
+    # (the accessibility bus launcher connects and leaves at start), and a
+    # program that connects in that moment is refused and ends.
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+         "-noreset"],
         pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as pipe:
