@@ -166,7 +166,11 @@ void TerminalBackend::Show(const Screen& screen) {
         if (tooSmall_) ShowTooSmall(size->ws_col, size->ws_row);
     }
     if (tooSmall_) return;
-    Send(painter_.Paint(screen));
+    const std::string bytes = painter_.Paint(screen);
+    // Marked painted before a held signal comes in, so that its restore
+    // knows where the cursor stands.
+    const lifecycle::HoldTerminatingSignals hold;
+    Send(bytes);
     lifecycle::ScreenPainted();
 }
 
