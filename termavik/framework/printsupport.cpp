@@ -35,9 +35,9 @@ PrintSupportLoad LoadPrintSupport(const QString& path) {
     auto entry = reinterpret_cast<Entry>(dlsym(module, kPrintSupportEntry));
     load.support = entry ? entry(kPrintSupportVersion) : nullptr;
     if (!load.support) {
-        load.error = entry ? QStringLiteral("%1: the module is of another version of the program")
-                                 .arg(path)
-                           : DlError();
+        load.error =
+            entry ? QStringLiteral("%1: the module is of another version of the program").arg(path)
+                  : DlError();
         dlclose(module);
     }
     return load;

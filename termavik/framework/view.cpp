@@ -181,13 +181,13 @@ void CView::OnFilePrintPreview() {
     info.m_bPreview = true;
     if (!PrepareJob(info)) return;
     // PrepareJob has found the print support.
-    AfxGetPrintSupport()->RunPreview(
-        *info.m_pPrinter, m_frame ? static_cast<QWidget*>(m_frame) : this,
-        [this, &info](QPrinter* printer) {
-            CPrintInfo page = info;
-            page.m_pPrinter = printer;
-            PrintPages(page);
-        });
+    AfxGetPrintSupport()->RunPreview(*info.m_pPrinter,
+                                     m_frame ? static_cast<QWidget*>(m_frame) : this,
+                                     [this, &info](QPrinter* printer) {
+                                         CPrintInfo page = info;
+                                         page.m_pPrinter = printer;
+                                         PrintPages(page);
+                                     });
 }
 
 void CScrollView::SetScrollSizes(int, QSize total, QSize page, QSize line) {

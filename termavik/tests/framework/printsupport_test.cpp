@@ -33,7 +33,8 @@ TEST(PrintSupportModule, MissingModuleSaysWhy) {
 TEST(PrintSupportModule, LibraryWithoutTheEntryIsRefused) {
     const PrintSupportLoad load = LoadPrintSupport(QStringLiteral(TERMAVIK_QT_PRINT_LIBRARY));
     EXPECT_EQ(load.support, nullptr);
-    EXPECT_TRUE(load.error.contains(QString::fromLatin1(kPrintSupportEntry))) << load.error.toStdString();
+    EXPECT_TRUE(load.error.contains(QString::fromLatin1(kPrintSupportEntry)))
+        << load.error.toStdString();
 }
 
 }  // namespace

@@ -124,8 +124,9 @@ TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
 }
 
 int ThreadsOfThisProcess() {
-    return static_cast<int>(
-        QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
 }
 
 // Drawing a tall frame in one piece makes Qt start its pool of painting
