@@ -18,6 +18,7 @@ struct FontSetting {
     std::optional<QColor> color = std::nullopt;
 };
 
+// Gives the widget the font in the face that is installed (InstalledFace).
 void ApplyFont(QWidget& widget, const FontSetting& font);
 
 // Geometry in client coordinates at 96 dots per inch.
@@ -35,6 +36,11 @@ class TLabel : public QLabel {
     TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
+    // The size QLabel gives a plain text that is not wrapped, from one
+    // measurement of it instead of QLabel's three (at its preferred, widest
+    // and narrowest widths, which are all one for such a text); for any
+    // other label, QLabel's own.
+    QSize sizeHint() const override;
     // Lets the user select the text with the mouse and copy it (Ctrl+C or the
     // context menu). The label takes the focus only when clicked, so the Tab
     // key still goes from edit box to edit box alone.
@@ -49,6 +55,10 @@ class TLabel : public QLabel {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    // Measured by sizeHint() in one go: plain text, not wrapped, with no
+    // frame, margin, indent, picture or buddy, and not selectable (a
+    // selectable label measures its text document).
+    bool PlainUnwrapped() const;
     // The text becomes selectable when the user first reaches for it: a
     // selectable label carries a text document of its own, which nine
     // results would build at every start for nothing.

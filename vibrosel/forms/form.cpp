@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "forms/faces.h"
+
 namespace forms {
 
 QMenu* TMainMenu::AddSubmenu(const QString& name, const QString& caption) {
@@ -187,10 +189,9 @@ class FormStyle : public QProxyStyle {
 
 void InitializeToolkit() {
     QApplication::setStyle(new FormStyle);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    SubstituteMissingFaces();
     // The old desktop's system font, for the menu bar and the boxes.
-    QFont system("MS Sans Serif");
+    QFont system(InstalledFace("MS Sans Serif"));
     system.setPixelSize(11);
     QApplication::setFont(system);
 }

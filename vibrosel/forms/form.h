@@ -92,7 +92,8 @@ class TForm : public QMainWindow {
 };
 
 // Sets up what every form relies on; call once after QApplication exists.
-// Fonts of the old desktop that Linux lacks map to their metric twins.
+// Fonts of the old desktop that Linux lacks map to their metric twins (see
+// forms/faces.h).
 void InitializeToolkit();
 
 }  // namespace forms
