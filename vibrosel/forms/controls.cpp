@@ -26,12 +26,15 @@ void ApplyFont(QWidget& widget, const FontSetting& setting) {
     }
 }
 
-TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+               const OwnFont& font)
     : QLabel(caption, parent) {
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (font) ApplyFont(*this, *font);
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     adjustSize();
+    built_ = true;
 }
 
 bool TLabel::PlainUnwrapped() const {
@@ -111,19 +114,26 @@ void TLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    if (event->type() == QEvent::FontChange && built_) adjustSize();
 }
 
-TEdit::TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text)
-    : QLineEdit(text, parent) {
+TEdit::TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text,
+             const OwnFont& font)
+    : QLineEdit(parent) {
     setObjectName(name);
+    // The text is set once the font is, so that it is laid out in that font
+    // alone.
+    if (font) ApplyFont(*this, *font);
     setMaxLength(std::numeric_limits<int>::max());
+    setText(text);
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+TPanel::TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+               const OwnFont& font)
     : QLabel(caption, parent) {
     setObjectName(name);
+    if (font) ApplyFont(*this, *font);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

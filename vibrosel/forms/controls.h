@@ -26,6 +26,10 @@ struct Bounds {
     int left, top, width, height;
 };
 
+// A control's own font where it differs from the window's; a control given
+// one takes it before it first lays out its text.
+using OwnFont = std::optional<FontSetting>;
+
 // A static label without border, left-aligned on its parent's background,
 // that sizes itself to its text: it keeps its top-left corner and grows or
 // shrinks to the right as its text or font changes. The designed size is only
@@ -33,7 +37,8 @@ struct Bounds {
 class TLabel : public QLabel {
     Q_OBJECT
   public:
-    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+           const OwnFont& font = std::nullopt);
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
     // The size QLabel gives a plain text that is not wrapped, from one
@@ -64,6 +69,7 @@ class TLabel : public QLabel {
     // results would build at every start for nothing.
     void MakeSelectable();
     bool copyable_ = false;
+    bool built_ = false;  // sized once at the end of construction
 };
 
 // A standard single-line edit box that takes any text: no length limit and no
@@ -71,14 +77,16 @@ class TLabel : public QLabel {
 class TEdit : public QLineEdit {
     Q_OBJECT
   public:
-    TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text);
+    TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text,
+          const OwnFont& font = std::nullopt);
 };
 
 // A panel with a raised edge and its caption centred in it.
 class TPanel : public QLabel {
     Q_OBJECT
   public:
-    TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+           const OwnFont& font = std::nullopt);
 };
 
 }  // namespace forms

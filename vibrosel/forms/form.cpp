@@ -102,16 +102,19 @@ void TForm::SetMainMenu(const QString& name) {
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }
 
-TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption) {
-    return new TLabel(client_, name, bounds, caption);
+TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption,
+                        const OwnFont& font) {
+    return new TLabel(client_, name, bounds, caption, font);
 }
 
-TEdit* TForm::AddEdit(const QString& name, Bounds bounds, const QString& text) {
-    return new TEdit(client_, name, bounds, text);
+TEdit* TForm::AddEdit(const QString& name, Bounds bounds, const QString& text,
+                      const OwnFont& font) {
+    return new TEdit(client_, name, bounds, text, font);
 }
 
-TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& caption) {
-    return new TPanel(client_, name, bounds, caption);
+TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& caption,
+                        const OwnFont& font) {
+    return new TPanel(client_, name, bounds, caption, font);
 }
 
 int TForm::Run() {
