@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
 #include "app/unit1.h"
 #include "app/usage.h"
+#include "app/window_icon.h"
 #include "forms/form.h"
 #include "suite/qt_options.h"
 #include "suite/qt_translations.h"
@@ -22,15 +20,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vibrosel"));
     QApplication application(argc, argv);
     suite::LoadQtTranslations();
-    QIcon icon;
-    for (int size : {16, 32, 48, 64}) {
-        // Read as PNG by Qt's own reader: asked to detect the format, the
-        // reader first loads every image-format plug-in to ask it about PNG.
-        QImageReader reader(QStringLiteral(":/vibrosel/vibrosel-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(vibrosel::WindowIcon());
     forms::InitializeToolkit();
     TForm1 Form1;
     return Form1.Run();

@@ -61,6 +61,12 @@ FontSetting ToSetting(const form1::Font& font) {
     return setting;
 }
 
+// A control's own font from the table, where it has one.
+forms::OwnFont OwnFont(const form1::Font* font) {
+    if (!font) return std::nullopt;
+    return ToSetting(*font);
+}
+
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
@@ -120,14 +126,13 @@ TForm1::TForm1() : forms::TForm(Text(form1::MainWindow().name)) {
 void TForm1::CreateControls() {
     const form1::PanelRow& panel = form1::HeadingPanel();
     const auto [pl, pt, pw, ph] = panel.bounds;
-    Panel1 = AddPanel(Text(panel.name), {pl, pt, pw, ph}, Text(panel.caption));
-    forms::ApplyFont(*Panel1, ToSetting(*panel.font));
+    Panel1 = AddPanel(Text(panel.name), {pl, pt, pw, ph}, Text(panel.caption), OwnFont(panel.font));
     using Rows = std::span<const form1::LabelRow>;
     for (Rows table : {form1::InputLabels(), form1::ResultLabels()}) {
         for (const form1::LabelRow& row : table) {
             const auto [l, t, w, h] = row.bounds;
-            TLabel* label = AddLabel(Text(row.name), {l, t, w, h}, Text(row.caption));
-            if (row.font) forms::ApplyFont(*label, ToSetting(*row.font));
+            TLabel* label =
+                AddLabel(Text(row.name), {l, t, w, h}, Text(row.caption), OwnFont(row.font));
             if (row.description) label->setAccessibleDescription(Text(row.description));
             // A result is copied with its unit into other programs.
             if (row.result) label->AllowCopy();
@@ -137,8 +142,7 @@ void TForm1::CreateControls() {
     TEdit* previous = nullptr;
     for (const form1::EditRow& row : form1::Edits()) {
         const auto [l, t, w, h] = row.bounds;
-        TEdit* edit = AddEdit(Text(row.name), {l, t, w, h}, Regional(row.text));
-        if (row.font) forms::ApplyFont(*edit, ToSetting(*row.font));
+        TEdit* edit = AddEdit(Text(row.name), {l, t, w, h}, Regional(row.text), OwnFont(row.font));
         edit->setAccessibleName(Text(row.accessibleName));
         if (previous) setTabOrder(previous, edit);
         previous = edit;

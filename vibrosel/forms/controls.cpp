@@ -6,12 +6,15 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QStyle>
 #include <limits>
+
+#include "forms/faces.h"
 
 namespace forms {
 
 void ApplyFont(QWidget& widget, const FontSetting& setting) {
-    QFont font(setting.family);
+    QFont font(InstalledFace(setting.family));
     font.setPixelSize(setting.pixelHeight);
     font.setBold(setting.bold);
     widget.setFont(font);
@@ -23,12 +26,37 @@ void ApplyFont(QWidget& widget, const FontSetting& setting) {
     }
 }
 
-TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+TLabel::TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+               const OwnFont& font)
     : QLabel(caption, parent) {
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (font) ApplyFont(*this, *font);
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     adjustSize();
+    built_ = true;
+}
+
+bool TLabel::PlainUnwrapped() const {
+    const bool rich = textFormat() == Qt::RichText ||
+                      (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()));
+    const bool selectable =
+        textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return !rich && !selectable && !wordWrap() && margin() == 0 && indent() < 0 &&
+           frameWidth() == 0 && pixmap().isNull() && !buddy();
+}
+
+QSize TLabel::sizeHint() const {
+    ensurePolished();  // as QLabel does: the style may set the font
+    if (!PlainUnwrapped()) return QLabel::sizeHint();
+    // As QLabel measures it: the text laid out in a box 2000 pixels wide less
+    // the contents margins, in the label's alignment less any centring.
+    const QMargins margins = contentsMargins();
+    const QSize extra(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) &
+                      ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect box = fontMetrics().boundingRect(0, 0, 2000 - extra.width(), 2000, flags, text());
+    return (box.size() + extra).expandedTo(minimumSize());
 }
 
 void TLabel::SetCaption(const QString& caption) {
@@ -86,19 +114,26 @@ void TLabel::contextMenuEvent(QContextMenuEvent* event) {
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange) adjustSize();
+    if (event->type() == QEvent::FontChange && built_) adjustSize();
 }
 
-TEdit::TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text)
-    : QLineEdit(text, parent) {
+TEdit::TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text,
+             const OwnFont& font)
+    : QLineEdit(parent) {
     setObjectName(name);
+    // The text is set once the font is, so that it is laid out in that font
+    // alone.
+    if (font) ApplyFont(*this, *font);
     setMaxLength(std::numeric_limits<int>::max());
+    setText(text);
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
-TPanel::TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption)
+TPanel::TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+               const OwnFont& font)
     : QLabel(caption, parent) {
     setObjectName(name);
+    if (font) ApplyFont(*this, *font);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAlignment(Qt::AlignCenter);

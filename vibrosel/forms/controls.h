@@ -18,12 +18,17 @@ struct FontSetting {
     std::optional<QColor> color = std::nullopt;
 };
 
+// Gives the widget the font in the face that is installed (InstalledFace).
 void ApplyFont(QWidget& widget, const FontSetting& font);
 
 // Geometry in client coordinates at 96 dots per inch.
 struct Bounds {
     int left, top, width, height;
 };
+
+// A control's own font where it differs from the window's; a control given
+// one takes it before it first lays out its text.
+using OwnFont = std::optional<FontSetting>;
 
 // A static label without border, left-aligned on its parent's background,
 // that sizes itself to its text: it keeps its top-left corner and grows or
@@ -32,9 +37,15 @@ struct Bounds {
 class TLabel : public QLabel {
     Q_OBJECT
   public:
-    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TLabel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+           const OwnFont& font = std::nullopt);
     void SetCaption(const QString& caption);
     QString Caption() const { return text(); }
+    // The size QLabel gives a plain text that is not wrapped, from one
+    // measurement of it instead of QLabel's three (at its preferred, widest
+    // and narrowest widths, which are all one for such a text); for any
+    // other label, QLabel's own.
+    QSize sizeHint() const override;
     // Lets the user select the text with the mouse and copy it (Ctrl+C or the
     // context menu). The label takes the focus only when clicked, so the Tab
     // key still goes from edit box to edit box alone.
@@ -49,11 +60,16 @@ class TLabel : public QLabel {
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    // Measured by sizeHint() in one go: plain text, not wrapped, with no
+    // frame, margin, indent, picture or buddy, and not selectable (a
+    // selectable label measures its text document).
+    bool PlainUnwrapped() const;
     // The text becomes selectable when the user first reaches for it: a
     // selectable label carries a text document of its own, which nine
     // results would build at every start for nothing.
     void MakeSelectable();
     bool copyable_ = false;
+    bool built_ = false;  // sized once at the end of construction
 };
 
 // A standard single-line edit box that takes any text: no length limit and no
@@ -61,14 +77,16 @@ class TLabel : public QLabel {
 class TEdit : public QLineEdit {
     Q_OBJECT
   public:
-    TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text);
+    TEdit(QWidget* parent, const QString& name, Bounds bounds, const QString& text,
+          const OwnFont& font = std::nullopt);
 };
 
 // A panel with a raised edge and its caption centred in it.
 class TPanel : public QLabel {
     Q_OBJECT
   public:
-    TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption);
+    TPanel(QWidget* parent, const QString& name, Bounds bounds, const QString& caption,
+           const OwnFont& font = std::nullopt);
 };
 
 }  // namespace forms

@@ -10,6 +10,8 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "forms/faces.h"
+
 namespace forms {
 
 QMenu* TMainMenu::AddSubmenu(const QString& name, const QString& caption) {
@@ -100,16 +102,19 @@ void TForm::SetMainMenu(const QString& name) {
     menu_ = std::make_unique<TMainMenu>(menuBar_);
 }
 
-TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption) {
-    return new TLabel(client_, name, bounds, caption);
+TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption,
+                        const OwnFont& font) {
+    return new TLabel(client_, name, bounds, caption, font);
 }
 
-TEdit* TForm::AddEdit(const QString& name, Bounds bounds, const QString& text) {
-    return new TEdit(client_, name, bounds, text);
+TEdit* TForm::AddEdit(const QString& name, Bounds bounds, const QString& text,
+                      const OwnFont& font) {
+    return new TEdit(client_, name, bounds, text, font);
 }
 
-TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& caption) {
-    return new TPanel(client_, name, bounds, caption);
+TPanel* TForm::AddPanel(const QString& name, Bounds bounds, const QString& caption,
+                        const OwnFont& font) {
+    return new TPanel(client_, name, bounds, caption, font);
 }
 
 int TForm::Run() {
@@ -187,10 +192,9 @@ class FormStyle : public QProxyStyle {
 
 void InitializeToolkit() {
     QApplication::setStyle(new FormStyle);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    SubstituteMissingFaces();
     // The old desktop's system font, for the menu bar and the boxes.
-    QFont system("MS Sans Serif");
+    QFont system(InstalledFace("MS Sans Serif"));
     system.setPixelSize(11);
     QApplication::setFont(system);
 }

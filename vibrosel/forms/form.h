@@ -67,9 +67,12 @@ class TForm : public QMainWindow {
     QWidget* Client() const { return client_; }
     TMainMenu& Menu() { return *menu_; }
 
-    TLabel* AddLabel(const QString& name, Bounds bounds, const QString& caption);
-    TEdit* AddEdit(const QString& name, Bounds bounds, const QString& text);
-    TPanel* AddPanel(const QString& name, Bounds bounds, const QString& caption);
+    TLabel* AddLabel(const QString& name, Bounds bounds, const QString& caption,
+                     const OwnFont& font = std::nullopt);
+    TEdit* AddEdit(const QString& name, Bounds bounds, const QString& text,
+                   const OwnFont& font = std::nullopt);
+    TPanel* AddPanel(const QString& name, Bounds bounds, const QString& caption,
+                     const OwnFont& font = std::nullopt);
 
     // Shows the form as the program's main form and runs until it closes.
     int Run();
@@ -92,7 +95,8 @@ class TForm : public QMainWindow {
 };
 
 // Sets up what every form relies on; call once after QApplication exists.
-// Fonts of the old desktop that Linux lacks map to their metric twins.
+// Fonts of the old desktop that Linux lacks map to their metric twins (see
+// forms/faces.h).
 void InitializeToolkit();
 
 }  // namespace forms

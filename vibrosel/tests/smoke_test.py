@@ -5,6 +5,7 @@ result labels, reads and closes an error box, and leaves with "Выход".
     PYTHONPATH=tests/smoke /usr/bin/python3 smoke_test.py PROGRAM
 """
 import os
+import re
 import sys
 
 from xsession import (Failed, application, check_window_class, exit_status, find, press, program,
@@ -32,8 +33,13 @@ def checks(executable):
                          lambda: top_level(app, "frame", name="Vibroizolation"), START_SECONDS)
         # A dock joins the window to its menu entry, and shows its own icon.
         window = check_window_class(process.pid, "Vibroizolation", ENTRY)
-        if not x_property(window, "_NET_WM_ICON"):
+        icon = x_property(window, "_NET_WM_ICON")
+        if not icon:
             raise Failed("the window has no icon of its own")
+        # Every image that comes with the program, read when the window is made.
+        sizes = sorted(int(w) for w, h in re.findall(r"Icon \((\d+) x (\d+)\)", icon) if w == h)
+        if sizes != [16, 32, 48, 64]:
+            raise Failed("the window's icon comes in the sizes %r" % sizes)
 
         def edit(caption):
             return wait_for("edit box " + caption, lambda: find(frame, "text", caption))

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -16,6 +19,7 @@
 
 #include "app/unit1.h"
 #include "forms/boxes.h"
+#include "forms/faces.h"
 #include "forms/form.h"
 #include "forms/regional.h"
 #include "tests/support/box_answerer.h"
@@ -294,11 +298,18 @@ TEST_F(Window, WindowIsAFixedToolWindowInSilverAndTimes) {
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMinMaxButtonsHint);
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 192, 192));
-    EXPECT_EQ(Label("Label9")->font().family(), "Times New Roman");
+    // Times New Roman, or where it is not installed its metric twin: the face
+    // drawn is the one that asking for Times New Roman itself gives.
+    const QString times = QFontInfo(Label("Label9")->font()).family();
+    EXPECT_TRUE(times == "Times New Roman" || times == "Liberation Serif") << times.toStdString();
+    EXPECT_EQ(times, QFontInfo(QFont("Times New Roman")).family());
     EXPECT_EQ(Label("Label9")->font().pixelSize(), 13);
     EXPECT_TRUE(Edit("Edit1")->font().bold());
     EXPECT_EQ(Edit("Edit1")->font().pixelSize(), 15);
-    EXPECT_EQ(Label("Label11")->font().family(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(Edit("Edit1")->font()).family(), times);
+    const QString sans = QFontInfo(Label("Label11")->font()).family();
+    EXPECT_TRUE(sans == "MS Sans Serif" || sans == "Liberation Sans") << sans.toStdString();
+    EXPECT_EQ(sans, QFontInfo(QFont("MS Sans Serif")).family());
     // The menu bar takes the system's menu font, as its drop-down menu does.
     const QFont barFont = form.findChild<QMenuBar*>("MainMenu1")->font();
     const QFont dropDownFont = form.findChild<QMenu*>("N1")->font();
@@ -307,6 +318,44 @@ TEST_F(Window, WindowIsAFixedToolWindowInSilverAndTimes) {
     EXPECT_EQ(barFont.bold(), dropDownFont.bold());
     EXPECT_NE(barFont.family(), "Times New Roman");
     EXPECT_EQ(Edit("Edit1")->maxLength(), std::numeric_limits<int>::max());
+}
+
+// A face is asked for by its name where it is installed, and by its first
+// substitute (the metric twin) where not; a face with neither stays named.
+TEST(Faces, InstalledByNameElseTheTwin) {
+    const QString installed = QFontDatabase::families().value(0);
+    ASSERT_FALSE(installed.isEmpty());
+    EXPECT_EQ(forms::InstalledFace(installed), installed);
+    const QString missing = "Vibrosel Test Face That Is Not Installed";
+    EXPECT_EQ(forms::InstalledFace(missing), missing);
+    QFont::insertSubstitutions(missing, {"Another Missing Face", installed.toUpper()});
+    EXPECT_EQ(forms::InstalledFace(missing), installed);
+    QFont::removeSubstitutions(missing);
+    const bool times = QFontDatabase::families().contains("Times New Roman");
+    EXPECT_EQ(forms::InstalledFace("Times New Roman"),
+              QString(times ? "Times New Roman" : "Liberation Serif"));
+}
+
+// A label measures its text as QLabel itself would, before and after a
+// calculation and once its result has become selectable.
+TEST_F(Window, LabelsMeasureTheirTextsAsQLabelDoes) {
+    auto measuredAlike = [this](const char* when) {
+        for (forms::TLabel* label : form.findChildren<forms::TLabel*>()) {
+            EXPECT_EQ(label->sizeHint(), label->QLabel::sizeHint())
+                << when << " " << label->objectName().toStdString();
+            EXPECT_EQ(label->size(), label->sizeHint())
+                << when << " " << label->objectName().toStdString();
+        }
+    };
+    measuredAlike("at start");
+    EXPECT_FALSE(Trigger("N2").shown);
+    measuredAlike("after a calculation");
+    forms::TLabel* pa = Label("Label9");
+    QTest::mouseClick(pa, Qt::LeftButton);
+    ASSERT_TRUE(pa->textInteractionFlags() & Qt::TextSelectableByMouse);
+    Edit("Edit1")->setText("250");
+    EXPECT_FALSE(Trigger("N2").shown);
+    measuredAlike("once a result is selectable");
 }
 
 TEST_F(Window, FocusStartsOnTheMassAndTabFollowsTheInputs) {
