@@ -26,6 +26,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStatusBar>
+#include <QStyleOption>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -63,11 +64,15 @@ void AddMenus(QMainWindow& window) {
     }
 }
 
-// A toolbar asks the style for the picture of its overflow button as it is
-// built, and reading that picture (a file) makes Qt load every image-format
-// plug-in. The button shows only on a bar too narrow for its buttons, which
-// this one never is: the floor leaves the picture out, as termavik defers it.
-class NoOverflowPicture : public QProxyStyle {
+// Two costs of plain Qt that termavik's style avoids and a floor need not
+// pay either. A toolbar asks the style for the picture of its overflow button
+// as it is built, and reading that picture (a file) makes Qt load every
+// image-format plug-in; the button shows only on a bar too narrow for its
+// buttons, which this one never is, so the picture is left out. And Fusion's
+// toolbar lines reach the raster engine as one span per pixel, which it hands
+// to its thread pool in batches of 96: the bar is drawn in tiles of 64 pixels,
+// as termavik's is, with the same pixels.
+class FloorStyle : public QProxyStyle {
   public:
     using QProxyStyle::QProxyStyle;
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
@@ -76,6 +81,22 @@ class NoOverflowPicture : public QProxyStyle {
             which == SP_ToolBarVerticalExtensionButton)
             return {};
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_ToolBar || !option || !painter) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        const QRect& area = option->rect;
+        for (int y = area.top(); y <= area.bottom(); y += 64) {
+            for (int x = area.left(); x <= area.right(); x += 64) {
+                painter->save();
+                painter->setClipRect(QRect(x, y, 64, 64), Qt::IntersectClip);
+                QProxyStyle::drawControl(element, option, painter, widget);
+                painter->restore();
+            }
+        }
     }
 };
 
@@ -120,9 +141,9 @@ class Results : public QFrame {
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
         static constexpr const char* kLines[] = {
-            "Sкс = 0.140000",     "lz = 3.310000",   "Sз = 2.026000",
-            "Sкв = 0.230496",     "СИГМАкс = 1.120000", "tз = 20.000000",
-            "tm1 = 20.000000",    "tm2 = 20.000000", "БЕТА 1,2 = 0.003413"};
+            "Sкс = 0.140000",  "lz = 3.310000",      "Sз = 2.026000",
+            "Sкв = 0.230496",  "СИГМАкс = 1.120000", "tз = 20.000000",
+            "tm1 = 20.000000", "tm2 = 20.000000",    "БЕТА 1,2 = 0.003413"};
         QPainter painter(this);
         const int ascent = painter.fontMetrics().ascent();
         for (int i = 0; i < 9; ++i)
@@ -161,7 +182,7 @@ int main(int argc, char** argv) {
     font.setFamily(QStringLiteral("Liberation Sans"));
     QApplication::setFont(font);
     const bool frame = std::strcmp(mode, "dialog-then-frame") == 0;
-    if (frame) QApplication::setStyle(new NoOverflowPicture(QApplication::style()->name()));
+    if (frame) QApplication::setStyle(new FloorStyle(QApplication::style()->name()));
     if (frame || std::strcmp(mode, "dialog-then-window") == 0) RunDialog();
     QMainWindow* window = frame ? Frame() : MainWindow(std::strcmp(mode, "window") != 0);
     window->show();
