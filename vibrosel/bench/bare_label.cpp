@@ -4,17 +4,21 @@
 // side by side with the program, ending each at its first paint.
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    QFont::insertSubstitution("Times New Roman", "Liberation Serif");
+    // The face asked for as the program asks: the named one where it is
+    // installed, else its metric twin by its own name, so that neither pays
+    // for fontconfig's fallback list of a missing name.
+    const bool named = QFontDatabase::families().contains("Times New Roman", Qt::CaseInsensitive);
     QWidget window;
     window.setWindowTitle("Bare");
     window.resize(606, 427);
     QLabel label("Нагрузка на амортизатор", &window);
-    QFont font("Times New Roman");
+    QFont font(named ? "Times New Roman" : "Liberation Serif");
     font.setPixelSize(13);
     label.setFont(font);
     label.move(368, 52);
