@@ -67,6 +67,17 @@ check_package() {
 
   local exe=$root/usr/bin/$program
   file -b "$exe" | grep -q ', stripped' || fail "$program: the executable is not stripped"
+  if [[ $program == termavik ]]; then
+    # Qt's print support is in the print module, which the program opens
+    # from its private folder in ../lib/<multiarch> on the first print.
+    local module=("$root"/usr/bin/../lib/*-linux-gnu/termavik/termavik-print.so)
+    file -b "${module[0]}" | grep -q 'shared object.*, stripped' || fail "$program: no stripped print module"
+    readelf -d "${module[0]}" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+      fail "$program: the print module does not link Qt's print support"
+    ! readelf -d "$exe" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+      fail "$program: the executable links Qt's print support at start-up"
+    [[ "$depends" == *"libqt6printsupport6"* ]] || fail "$program: Depends without Qt's print support"
+  fi
   [[ "$(run_extracted "$exe" --version)" == "$program $version" ]] || fail "$program --version"
   local help
   help=$(run_extracted "$exe" --help)

@@ -36,7 +36,7 @@ QString AfxLoadString(int id) {
 }
 
 QPrinter* AfxGetPrinter() {
-    return g_app ? &g_app->GetPrinter() : nullptr;
+    return g_app ? g_app->GetPrinter() : nullptr;
 }
 
 bool AfxPromptFileName(QString& name, bool open) {

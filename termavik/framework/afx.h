@@ -22,8 +22,9 @@ class CAppContext : public CCmdTarget {
     virtual void SetMainWnd(CFrameWnd* frame) = 0;
     // The main window as the owner of message boxes; null before it exists.
     virtual QWidget* BoxParent() const = 0;
-    // The printer used by Print, Print Preview and Print Setup.
-    virtual QPrinter& GetPrinter() = 0;
+    // The printer used by Print, Print Preview and Print Setup; null, after
+    // a message box, when printing is not available.
+    virtual QPrinter* GetPrinter() = 0;
     // The standard file dialog; `name` holds the proposed name and, on true,
     // the chosen one.
     virtual bool DoPromptFileName(QString& name, bool open) = 0;

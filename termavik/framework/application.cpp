@@ -4,6 +4,7 @@
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
+#include "framework/printsupport.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
 #include "suite/qt_options.h"
@@ -11,9 +12,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QPageSetupDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 CWinApp::CWinApp(const QString& appName) : m_pszAppName(appName) {
     AfxRegisterApp(this);
@@ -97,22 +96,29 @@ bool CWinApp::PrintFile(const CCommandLineInfo& info) {
         AfxMessageBox(QStringLiteral("No file to print was given."), QMessageBox::Warning);
         return false;
     }
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && !m_printerFactory &&
-        !QPrinterInfo::availablePrinterNames().contains(info.m_strPrinterName)) {
+    if (!m_printerFactory && !SystemPrinterReady(info)) return false;
+    m_printer = MakePrinter(info.m_strPrinterName);
+    if (!m_printer) return false;
+    CFrameWnd* frame = m_docTemplate->Frame();
+    CView* view = frame ? frame->GetActiveView() : nullptr;
+    return view && view->PrintDirect();
+}
+
+bool CWinApp::SystemPrinterReady(const CCommandLineInfo& info) const {
+    const PrintSupport* printing = AfxGetPrintSupport();
+    if (!printing) return false;
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo &&
+        !printing->PrinterNames().contains(info.m_strPrinterName)) {
         AfxMessageBox(
             QStringLiteral("The printer \"%1\" was not found.").arg(info.m_strPrinterName),
             QMessageBox::Warning);
         return false;
     }
-    if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !m_printerFactory &&
-        QPrinterInfo::defaultPrinter().isNull()) {
+    if (info.m_nShellCommand == CCommandLineInfo::FilePrint && !printing->HasDefaultPrinter()) {
         AfxMessageBox(QStringLiteral("No default printer is set up."), QMessageBox::Warning);
         return false;
     }
-    m_printer = MakePrinter(info.m_strPrinterName);
-    CFrameWnd* frame = m_docTemplate->Frame();
-    CView* view = frame ? frame->GetActiveView() : nullptr;
-    return view && view->PrintDirect();
+    return true;
 }
 
 // A box shown while the main window is not on the screen yet (at start-up,
@@ -124,14 +130,13 @@ QWidget* CWinApp::BoxParent() const {
 
 std::unique_ptr<QPrinter> CWinApp::MakePrinter(const QString& printerName) const {
     if (m_printerFactory) return m_printerFactory(printerName);
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printerName.isEmpty()) printer->setPrinterName(printerName);
-    return printer;
+    const PrintSupport* printing = AfxGetPrintSupport();
+    return printing ? printing->NewPrinter(printerName) : nullptr;
 }
 
-QPrinter& CWinApp::GetPrinter() {
+QPrinter* CWinApp::GetPrinter() {
     if (!m_printer) m_printer = MakePrinter(QString());
-    return *m_printer;
+    return m_printer.get();
 }
 
 bool CWinApp::DoPromptFileName(QString& name, bool open) {
@@ -156,8 +161,10 @@ void CWinApp::OnFileOpen() {
 }
 
 void CWinApp::OnFilePrintSetup() {
-    QPageSetupDialog dialog(&GetPrinter(), m_pMainWnd);
-    dialog.exec();
+    QPrinter* printer = GetPrinter();
+    // GetPrinter has loaded the print support, or said why it cannot.
+    if (const PrintSupport* printing = printer ? AfxGetPrintSupport() : nullptr)
+        printing->RunPageSetup(*printer, m_pMainWnd);
 }
 
 void CWinApp::OnAppExit() {

@@ -60,7 +60,7 @@ class CWinApp : public CAppContext {
     CFrameWnd* MainWnd() const override { return m_pMainWnd; }
     void SetMainWnd(CFrameWnd* frame) override { m_pMainWnd = frame; }
     QWidget* BoxParent() const override;
-    QPrinter& GetPrinter() override;
+    QPrinter* GetPrinter() override;
     bool DoPromptFileName(QString& name, bool open) override;
 
     // The standard command handlers.
@@ -83,6 +83,9 @@ class CWinApp : public CAppContext {
 
   private:
     bool PrintFile(const CCommandLineInfo& info);
+    // Whether the printer a print switch names (or the default one) exists,
+    // after a message box when it does not.
+    bool SystemPrinterReady(const CCommandLineInfo& info) const;
     std::unique_ptr<QPrinter> MakePrinter(const QString& printerName) const;
 
     QStringList m_args;

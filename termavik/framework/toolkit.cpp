@@ -82,15 +82,27 @@ void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QP
     // Through the middle of the outermost pixels.
     const QRectF outline =
         QRectF(option.rect.adjusted(1, top + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), QColor(0, 0, 0, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
-    painter.drawRoundedRect(outline, 1, 1);
-    painter.setPen(QColor(0, 0, 0, 4));
-    painter.drawRect(outline.adjusted(1, 1, -1, -1));
-    painter.restore();
+    // Qt's raster engine hands every batch of 96 or more spans of a shape to
+    // its thread pool and waits for it; the outline of a box some 40 rows
+    // high makes such a batch. Starting threads and waiting for them costs
+    // far more than drawing a few hundred pixels, on one core above all, so
+    // the frame is drawn in bands of rows that each stay below that batch.
+    // Every pixel is covered as it is in one piece: the clip only chooses
+    // which rows each pass writes.
+    constexpr int kBandRows = 24;
+    const QRect frame = outline.toAlignedRect();
+    for (int y = frame.top(); y <= frame.bottom(); y += kBandRows) {
+        painter.save();
+        painter.setClipRect(QRect(frame.left(), y, frame.width(), kBandRows), Qt::IntersectClip);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.fillRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), QColor(0, 0, 0, 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QColor(0x75, 0x75, 0x75, 0x32));
+        painter.drawRoundedRect(outline, 1, 1);
+        painter.setPen(QColor(0, 0, 0, 4));
+        painter.drawRect(outline.adjusted(1, 1, -1, -1));
+        painter.restore();
+    }
 }
 
 // Fusion draws a main window's toolbar as a gradient with lines along its

@@ -5,12 +5,10 @@
 #include "framework/docfile.h"
 #include "framework/document.h"
 #include "framework/frame.h"
+#include "framework/printsupport.h"
 
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -73,9 +71,9 @@ void CView::OnPrint(CDC* dc, CPrintInfo*) {
 
 bool CView::DoPreparePrinting(CPrintInfo* info) {
     if (info->m_bPreview || info->m_bDirect) return true;
-    QPrintDialog dialog(info->m_pPrinter, this);
-    dialog.setMinMax(info->m_nMinPage, info->m_nMaxPage);
-    return dialog.exec() == QDialog::Accepted;
+    const PrintSupport* printing = AfxGetPrintSupport();
+    return printing && info->m_pPrinter &&
+           printing->RunPrintDialog(*info->m_pPrinter, this, info->m_nMinPage, info->m_nMaxPage);
 }
 
 // One logical unit on paper is one pixel of a 96-dpi screen, and the text
@@ -112,8 +110,9 @@ bool CView::DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int 
 // by the rules a saved document follows: nothing but a regular file that may
 // be written is taken (a FIFO is refused, never waited on), and the new file
 // replaces an old one only once it is complete.
-bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
-    DocumentFileWriter file(printer.outputFileName());
+bool CView::PrintToFile(const PrintSupport& printing, QPrinter& printer, const QString& fileName,
+                        CPrintInfo& info, QString& reason) {
+    DocumentFileWriter file(fileName);
     if (!file.Open()) {
         reason = file.ErrorString();
         return false;
@@ -121,12 +120,8 @@ bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
     bool drawn = false;
     {
         QPdfWriter writer(file.Device());
-        writer.setPdfVersion(printer.pdfVersion());
-        writer.setTitle(printer.docName());
-        writer.setCreator(printer.creator());
-        writer.setResolution(printer.resolution());
-        writer.setPageLayout(printer.pageLayout());
-        drawn = DrawPages(writer, printer.pageLayout(), printer.resolution(), info);
+        printing.SetUpPdfWriter(printer, writer);
+        drawn = DrawPages(writer, printer.pageLayout(), printing.Resolution(printer), info);
     }
     if (!drawn) return false;
     if (!file.Commit()) {
@@ -138,21 +133,22 @@ bool CView::PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason) {
 
 bool CView::PrintPages(CPrintInfo& info) {
     QPrinter* printer = info.m_pPrinter;
+    // A printer was made, so the print support is there.
+    const PrintSupport* printing = printer ? AfxGetPrintSupport() : nullptr;
     // The job, and a PDF file, carry the document's title.
-    if (printer && m_pDocument) printer->setDocName(m_pDocument->GetTitle());
+    if (printing && m_pDocument) printing->SetDocName(*printer, m_pDocument->GetTitle());
+    const QString pdfFile = printing ? printing->PdfFile(*printer) : QString();
     QString reason;
     bool printed = false;
-    if (printer && printer->paintEngine()->type() == QPaintEngine::Pdf &&
-        !printer->outputFileName().isEmpty()) {
-        printed = PrintToFile(*printer, info, reason);
-    } else if (printer) {
-        printed = DrawPages(*printer, printer->pageLayout(), printer->resolution(), info);
+    if (printing && !pdfFile.isEmpty()) {
+        printed = PrintToFile(*printing, *printer, pdfFile, info, reason);
+    } else if (printing) {
+        printed = DrawPages(*printer, printer->pageLayout(), printing->Resolution(*printer), info);
     }
     if (!printed) {
         QString text = QStringLiteral("The document could not be printed.");
         if (!reason.isEmpty())
-            text += QStringLiteral("\n\"%1\": %2")
-                        .arg(DisplayFileName(printer->outputFileName()), reason);
+            text += QStringLiteral("\n\"%1\": %2").arg(DisplayFileName(pdfFile), reason);
         AfxMessageBox(text, QMessageBox::Warning);
     }
     return printed;
@@ -160,10 +156,12 @@ bool CView::PrintPages(CPrintInfo& info) {
 
 bool CView::PrepareJob(CPrintInfo& info) {
     info.m_pPrinter = AfxGetPrinter();
-    if (!info.m_pPrinter) return false;
+    // Without a printer the print support has already said why.
+    const PrintSupport* printing = info.m_pPrinter ? AfxGetPrintSupport() : nullptr;
+    if (!printing) return false;
     // Named before the print dialog, which proposes the title as the name of
     // a file to print to.
-    if (m_pDocument) info.m_pPrinter->setDocName(m_pDocument->GetTitle());
+    if (m_pDocument) printing->SetDocName(*info.m_pPrinter, m_pDocument->GetTitle());
     return OnPreparePrinting(&info);
 }
 
@@ -186,13 +184,14 @@ void CView::OnFilePrintPreview() {
     CPrintInfo info;
     info.m_bPreview = true;
     if (!PrepareJob(info)) return;
-    QPrintPreviewDialog preview(info.m_pPrinter, m_frame ? static_cast<QWidget*>(m_frame) : this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this, &info](QPrinter* printer) {
-        CPrintInfo page = info;
-        page.m_pPrinter = printer;
-        PrintPages(page);
-    });
-    preview.exec();
+    // PrepareJob has found the print support.
+    AfxGetPrintSupport()->RunPreview(*info.m_pPrinter,
+                                     m_frame ? static_cast<QWidget*>(m_frame) : this,
+                                     [this, &info](QPrinter* printer) {
+                                         CPrintInfo page = info;
+                                         page.m_pPrinter = printer;
+                                         PrintPages(page);
+                                     });
 }
 
 void CScrollView::SetScrollSizes(int, QSize total, QSize page, QSize line) {

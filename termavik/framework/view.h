@@ -15,6 +15,7 @@ class CFrameWnd;
 class QPageLayout;
 class QPagedPaintDevice;
 class QPrinter;
+class PrintSupport;
 
 // What a print job knows: for a preview or a direct print no dialog is shown;
 // the pages to print; the part of the page to draw into, in logical units.
@@ -81,9 +82,10 @@ class CView : public QAbstractScrollArea, public CCmdTarget {
     // started.
     bool DrawPages(QPagedPaintDevice& device, const QPageLayout& layout, int resolution,
                    CPrintInfo& info);
-    // Prints to the printer's output file; false, with `reason`, when any part
-    // of the file could not be written.
-    bool PrintToFile(QPrinter& printer, CPrintInfo& info, QString& reason);
+    // Prints to `fileName`, the printer's PDF output file; false, with
+    // `reason`, when any part of the file could not be written.
+    bool PrintToFile(const PrintSupport& printing, QPrinter& printer, const QString& fileName,
+                     CPrintInfo& info, QString& reason);
 
     QPointer<CDocument> m_pDocument;
     CFrameWnd* m_frame = nullptr;

@@ -5,6 +5,7 @@
 #include "tests/support/qstring_print.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -88,6 +89,7 @@ TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
         {"Тип корпуса", false, {150, 60}},
         {"", false, {90, 40}},
         {"", true, {300, 100}},
+        {"Объемы элементов", false, {200, 130}},  // drawn in several bands of rows
     };
     auto drawOurs = [&] {
         std::vector<QImage> images;
@@ -214,6 +216,28 @@ TEST_F(ToolkitTest, WholeProgramUsesTheDialogFaceAtThePlatformSize) {
     EXPECT_EQ(QFontInfo(font).family(), QFontInfo(DialogFont("MS Sans Serif", 8)).family());
     EXPECT_EQ(font.pointSizeF(), font_.pointSizeF());
     EXPECT_EQ(font.weight(), font_.weight());
+}
+
+int ThreadsOfThisProcess() {
+    return static_cast<int>(QDir(QStringLiteral("/proc/self/task"))
+                                .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                                .size());
+}
+
+// Drawing a tall frame in one piece makes Qt start its pool of painting
+// threads and wait for them, which costs the start-up more than the drawing.
+TEST_F(ToolkitTest, TallGroupBoxFrameIsDrawnWithoutStartingThreads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int before = ThreadsOfThisProcess();
+            QGroupBox box(QStringLiteral("Параметры плат"));
+            box.resize(400, 300);
+            box.grab();
+            std::_Exit(ThreadsOfThisProcess() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "exit code 1: a thread was started while drawing";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/shell/shell_harness.h"
 
 #include "framework/commandids.h"
+#include "framework/printsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,29 @@ TEST_F(Printing, PrintRefusesAFileWhoseBitsForbidWriting) {
     EXPECT_EQ(ReadFile(pdf), QByteArray("keep me"));
 }
 
+// Without its print module the program says why when asked to print, by
+// each of the print commands, and goes on running.
+TEST_F(Printing, MissingPrintModuleIsReportedOnEachPrintCommand) {
+    Start(true);
+    app.UseSystemPrinters();
+    const QString reason = QStringLiteral("termavik-print.so: cannot open shared object file");
+    AfxUsePrintSupport({nullptr, reason});
+    for (const int command : {ids::kFilePrint, ids::kFilePrintPreview, ids::kFilePrintSetup}) {
+        SCOPED_TRACE(command);
+        MessageSeen seen;
+        CloseNextMessage(&seen);
+        frame->Action(command)->trigger();
+        EXPECT_TRUE(seen.text.startsWith(QStringLiteral("Printing is not available")))
+            << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(reason)) << seen.text.toStdString();
+    }
+    MessageSeen direct;
+    CloseNextMessage(&direct);
+    EXPECT_FALSE(View(app)->PrintDirect());
+    EXPECT_TRUE(direct.text.contains(reason)) << direct.text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(app.pdfPath));
+}
+
 TEST_F(Printing, CancelledPrintDialogPrintsNothing) {
     Start(true);
     WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
@@ -145,7 +169,7 @@ TEST_F(Printing, PageUsesScreenPixelsFromTheTopLeft) {
                                          : View(app)->OnFilePrintDirect();
     const auto origins = LineOrigins(app.pdfPath);
     ASSERT_EQ(origins.size(), 9u);
-    const QRectF printable = app.GetPrinter().pageLayout().paintRect(QPageLayout::Point);
+    const QRectF printable = app.GetPrinter()->pageLayout().paintRect(QPageLayout::Point);
     EXPECT_NEAR(origins[0].x(), printable.left() + 7.5, 1.5);
     EXPECT_NEAR(origins[0].y(), printable.top() + 7.5, 3.0);
     for (size_t k = 1; k < origins.size(); ++k) {

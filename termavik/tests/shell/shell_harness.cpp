@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/qtprintsupport.h"
+
 #include <QApplication>
 #include <QPrinter>
 
 TestApp::TestApp() {
+    // The print support linked in, in place of the module beside the program.
+    AfxUsePrintSupport({&QtPrintSupport(), {}});
     pdfPath = dir.filePath(QStringLiteral("out.pdf"));
     m_printerFactory = [this](const QString& name) {
         auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

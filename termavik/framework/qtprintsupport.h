@@ -1,0 +1,7 @@
+#pragma once
+
+#include "framework/printsupport.h"
+
+// The print support on Qt's print library: what the print module hands out,
+// and what test programs, which link that library, use directly.
+const PrintSupport& QtPrintSupport();
