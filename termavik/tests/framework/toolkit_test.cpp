@@ -240,4 +240,20 @@ TEST_F(ToolkitTest, TallGroupBoxFrameIsDrawnWithoutStartingThreads) {
         << "exit code 1: a thread was started while drawing";
 }
 
+// Likewise a main window's toolbar, whose edge lines run across the window.
+TEST_F(ToolkitTest, MainWindowToolbarIsDrawnWithoutStartingThreads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int before = ThreadsOfThisProcess();
+            QMainWindow window;
+            window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
+            window.resize(640, 480);
+            window.grab();
+            std::_Exit(ThreadsOfThisProcess() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "exit code 1: a thread was started while drawing";
+}
+
 }  // namespace
