@@ -40,6 +40,8 @@ RUNS = {
     "bare dialog": (["termavik/bench/startup/bare_startup_bench", "dialog-then-window"], "first"),
     "termavik start-up": (["termavik/termavik"], "enter"),
     "bare start-up": (["termavik/bench/startup/bare_startup_bench", "dialog-then-window"], "enter"),
+    "bare frame start-up": (["termavik/bench/startup/bare_startup_bench", "dialog-then-frame"],
+                            "enter"),
 }
 
 # (what is compared, program, yardstick, measure)
@@ -52,6 +54,8 @@ COMPARISONS = [
     ("termavik processor time to the dialog", "termavik dialog", "bare dialog", "cpu"),
     ("termavik whole start-up", "termavik start-up", "bare start-up", "wall"),
     ("termavik Enter to main-window paint", "termavik start-up", "bare start-up", "enter"),
+    ("termavik Enter to paint, against a frame", "termavik start-up", "bare frame start-up",
+     "enter"),
     ("termavik peak memory", "termavik start-up", "bare start-up", "rss"),
 ]
 UNITS = {"wall": "ms", "cpu": "ms", "enter": "ms", "rss": "MiB"}

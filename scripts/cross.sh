@@ -50,7 +50,7 @@ cmake --build "$build"
 #   pdftotext or pdfinfo on the PDF they print (the five cases that read it
 #   back; a new one fails here until it is named below);
 # - a GoogleTest death test in the "threadsafe" style runs the test program
-#   again by execv, which the kernel cannot do for an arm64 program (the three
+#   again by execv, which the kernel cannot do for an arm64 program (the four
 #   cases of termavik's toolkit that check a fresh process, in both locales);
 # - when a program ends by a signal, qemu writes its own line ("qemu: uncaught
 #   target signal ...") to the terminal, after relcalc's restoring sequence
@@ -62,6 +62,7 @@ excluded+='|Printing\.PdfTitleIsTheDocumentsTitle'
 excluded+='|ToolkitTest\.BarsAreBuiltWithoutReadingTheOverflowImages\..+'
 excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+'
 excluded+='|ToolkitTest\.TallGroupBoxFrameIsDrawnWithoutStartingThreads\..+'
+excluded+='|ToolkitTest\.MainWindowToolbarIsDrawnWithoutStartingThreads\..+'
 excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+)$'
 (cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
 

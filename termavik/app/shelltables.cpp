@@ -8,11 +8,13 @@
 // memory with its own XPM reader, whereas reading any image file, PNG
 // included, first loads every image-format plug-in, a cost start-up need not
 // pay. The window icon's two arrays are made from its PNG files at build time.
+// The toolbar strip, read while the main window is built after the input
+// dialog, comes as ready pixels made from its XPM file at build time.
 #include "app/resources/document-16.xpm"
 #include "app/resources/document-32.xpm"
 #include "app/resources/termavik-16.xpm"
 #include "app/resources/termavik-32.xpm"
-#include "app/resources/toolbar.xpm"
+#include "app/resources/toolbar_pixels.h"
 
 namespace {
 
@@ -91,11 +93,11 @@ void LoadTermavikResources(ResourceTable& table) {
     };
     table.menus[IDR_MAINFRAME] = MainMenu();
     table.accelerators[IDR_MAINFRAME] = MainAccelerators();
-    table.toolbars[IDR_MAINFRAME] = {{{}, toolbar_xpm},
-                                     {16, 15},
-                                     {kFileNew, kFileOpen, kFileSave, kSeparator, kEditCut,
-                                      kEditCopy, kEditPaste, kSeparator, kFilePrint, kSeparator,
-                                      kAppAbout}};
-    table.icons[IDR_MAINFRAME] = {{{}, termavik_16_xpm}, {{}, termavik_32_xpm}};
-    table.icons[IDR_TERMAVTYPE] = {{{}, document_16_xpm}, {{}, document_32_xpm}};
+    table.toolbars[IDR_MAINFRAME] = {
+        {{}, nullptr, {toolbar_pixels, {toolbar_pixels_width, toolbar_pixels_height}}},
+        {16, 15},
+        {kFileNew, kFileOpen, kFileSave, kSeparator, kEditCut, kEditCopy, kEditPaste, kSeparator,
+         kFilePrint, kSeparator, kAppAbout}};
+    table.icons[IDR_MAINFRAME] = {{{}, termavik_16_xpm, {}}, {{}, termavik_32_xpm, {}}};
+    table.icons[IDR_TERMAVTYPE] = {{{}, document_16_xpm, {}}, {{}, document_32_xpm, {}}};
 }

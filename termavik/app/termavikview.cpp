@@ -8,7 +8,7 @@
 #include <QRect>
 
 namespace {
-// Device contexts that only look at what DrawResults writes: one collects the
+// Device contexts that only look at what DrawLines writes: one collects the
 // lines, the other the rectangle they cover.
 struct LineCollector {
     QStringList lines;
@@ -41,7 +41,10 @@ CTermavikView::CTermavikView() {
 bool CTermavikView::PreCreateWindow(CREATESTRUCT& cs) {
     m_bAccepted = 0;
     m_sourceDlg.Record() = termavik::DefaultSourceData();
-    if (m_sourceDlg.DoModal() == IDOK) m_bAccepted = 1;
+    if (m_sourceDlg.DoModal() == IDOK) {
+        m_bAccepted = 1;
+        m_lines = termavik::FormResultLines(termavik::ComputeResults(m_sourceDlg.Record()));
+    }
     return CScrollView::PreCreateWindow(cs);
 }
 
@@ -56,7 +59,7 @@ void CTermavikView::OnInitialUpdate() {
 }
 
 void CTermavikView::OnDraw(CDC* pDC) {
-    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), *pDC);
+    if (m_bAccepted == 1) DrawLines(m_lines, *pDC);
 }
 
 bool CTermavikView::OnPreparePrinting(CPrintInfo* pInfo) {
@@ -69,13 +72,13 @@ void CTermavikView::OnEndPrinting(CDC*, CPrintInfo*) {}
 
 QStringList CTermavikView::DrawnLines() const {
     LineCollector collector;
-    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), collector);
+    if (m_bAccepted == 1) DrawLines(m_lines, collector);
     return collector.lines;
 }
 
 QSize CTermavikView::DrawnExtent() const {
     ExtentMeter meter{QFontMetrics(StockFont()), {}};
-    if (m_bAccepted == 1) DrawResults(m_sourceDlg.Record(), meter);
+    if (m_bAccepted == 1) DrawLines(m_lines, meter);
     return meter.covered.isEmpty() ? QSize()
                                    : QSize(meter.covered.right() + 1, meter.covered.bottom() + 1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/sourcedatadlg.h"
+#include "core/resultlines.h"
 #include "framework/view.h"
 
 #include <QSize>
@@ -31,4 +32,7 @@ class CTermavikView : public CScrollView {
   private:
     CSourceDataDlg m_sourceDlg;
     std::int32_t m_bAccepted = 0;
+    // Formed once from the accepted record, which nothing changes later; every
+    // paint, print and measurement draws these.
+    termavik::ResultLines m_lines{};
 };

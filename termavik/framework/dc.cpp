@@ -9,7 +9,10 @@
 #include "framework/toolkit.h"
 
 QFont StockFont() {
-    QFont font(InstalledFace(SystemFace()));
+    // Looked up once: which faces are installed does not change while the
+    // program runs, and listing them is dear next to drawing a line.
+    static const QString face = InstalledFace(SystemFace());
+    QFont font(face);
     font.setPixelSize(14);
     return font;
 }
@@ -22,9 +25,8 @@ bool CPainterDC::TextOut(int x, int y, std::string_view text) {
     painter_.setFont(font_);
     // Metrics on the painter's device: a printer's resolution differs from the screen's.
     const QFontMetrics fm(font_, painter_.device());
-    const int width = fm.horizontalAdvance(s);
-
-    painter_.fillRect(QRect(x, y, width, fm.height()), bkColor_);
+    const bool shown = surface_ && *surface_ == bkColor_ && bkColor_.alpha() == 255;
+    if (!shown) painter_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), bkColor_);
     painter_.setPen(textColor_);
     painter_.drawText(QPoint(x, y + fm.ascent()), s);
     return true;

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <optional>
 #include <string_view>
 
 class QPainter;
@@ -53,9 +54,15 @@ class CPainterDC : public CDC {
     QColor GetTextColor() const override { return textColor_; }
     QColor GetBkColor() const override { return bkColor_; }
 
+    // The opaque colour the whole surface already shows (a window's painted
+    // background): a cell of that colour is left as it is rather than filled
+    // again, which spares measuring the run. Pixels come out the same.
+    void SetSurfaceColor(QColor color) { surface_ = color; }
+
   private:
     QPainter& painter_;
     QFont font_;
     QColor textColor_{Qt::black};
     QColor bkColor_{Qt::white};
+    std::optional<QColor> surface_;
 };

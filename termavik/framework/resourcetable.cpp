@@ -1,5 +1,7 @@
 #include "framework/resourcetable.h"
 
+#include <QImage>
+
 QString ResourceTable::String(int id) const {
     const auto it = strings.find(id);
     return it == strings.end() ? QString() : it->second;
@@ -20,6 +22,12 @@ QString ResourceTable::DocStringField(int id, DocString field) const {
 }
 
 QPixmap ImageSource::Load() const {
+    if (pixels.words) {
+        // Wrapped, not copied: the pixmap takes its own copy of the words.
+        const QImage image(reinterpret_cast<const uchar*>(pixels.words), pixels.size.width(),
+                           pixels.size.height(), QImage::Format_ARGB32_Premultiplied);
+        return QPixmap::fromImage(image);
+    }
     return xpm ? QPixmap(xpm) : QPixmap(file);
 }
 
@@ -27,8 +35,8 @@ QIcon ResourceTable::Icon(int id) const {
     QIcon icon;
     if (const auto it = icons.find(id); it != icons.end()) {
         for (const ImageSource& image : it->second) {
-            if (image.xpm)
-                icon.addPixmap(QPixmap(image.xpm));
+            if (image.xpm || image.pixels.words)
+                icon.addPixmap(image.Load());
             else
                 icon.addFile(image.file);
         }

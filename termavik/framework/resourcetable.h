@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -23,12 +24,20 @@ struct AcceleratorDef {
     int id = 0;
 };
 
-// An image given as a file (or Qt resource path), or as an XPM array in
-// memory. An array is read at once by Qt's own XPM reader; a file goes
-// through the image plug-ins, which cost their loading at first use.
+// Ready pixels in memory: 32-bit premultiplied ARGB words, row by row, as
+// Qt keeps a picture with transparency; nothing is parsed to show them.
+struct PixelArray {
+    const std::uint32_t* words = nullptr;
+    QSize size;
+};
+
+// An image given as a file (or Qt resource path), as an XPM array in memory,
+// or as ready pixels. An XPM array is read at once by Qt's own XPM reader; a
+// file goes through the image plug-ins, which cost their loading at first use.
 struct ImageSource {
     QString file;
     const char* const* xpm = nullptr;
+    PixelArray pixels;
     QPixmap Load() const;
 };
 

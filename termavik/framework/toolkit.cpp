@@ -105,13 +105,34 @@ void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QP
     }
 }
 
+// Fusion draws a main window's toolbar as a gradient with lines along its
+// edges. Qt's raster engine takes such a line as one span per pixel and hands
+// every batch of 96 or more spans to its thread pool, then waits for it: some
+// ninety thread hand-offs for one bar across a window, far dearer than its few
+// thousand pixels, on one core above all. The bar is therefore drawn in tiles
+// that each stay below that batch; every pixel is drawn as in one piece, the
+// clip only chooses which tile writes it.
+template <class Draw>
+void DrawInSmallTiles(QPainter& painter, const QRect& area, Draw draw) {
+    constexpr int kTile = 64;
+    for (int y = area.top(); y <= area.bottom(); y += kTile) {
+        for (int x = area.left(); x <= area.right(); x += kTile) {
+            painter.save();
+            painter.setClipRect(QRect(x, y, kTile, kTile), Qt::IntersectClip);
+            draw();
+            painter.restore();
+        }
+    }
+}
+
 // The platform's style, with two things drawn without reading image files,
 // since reading the first image makes Qt load every image-format plugin:
 // the overflow buttons of toolbars and menu bars read their chevron only when
 // a bar is narrow enough to show it (every such bar asks for that icon as it
 // is built), and Fusion's group-box frame, which it draws from an image, is
-// drawn with lines of the same look. Disabled menu items can be highlighted,
-// as on the old platform, so that their prompts show in the status bar.
+// drawn with lines of the same look. A main window's toolbar is drawn in
+// tiles (see above). Disabled menu items can be highlighted, as on the old
+// platform, so that their prompts show in the status bar.
 class ToolkitStyle : public QProxyStyle {
   public:
     explicit ToolkitStyle(QStyle* platform)
@@ -126,6 +147,16 @@ class ToolkitStyle : public QProxyStyle {
             return;
         }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element == CE_ToolBar && fusion_ && option && painter) {
+            DrawInSmallTiles(*painter, option->rect,
+                             [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

@@ -52,6 +52,10 @@ void CView::paintEvent(QPaintEvent*) {
     CPainterDC dc(painter);
     dc.SetTextColor(palette().color(QPalette::Text));
     dc.SetBkColor(palette().color(QPalette::Base));
+    // The viewport has just been filled with its base colour.
+    const QBrush& ground = viewport()->palette().brush(QPalette::Base);
+    if (viewport()->autoFillBackground() && ground.style() == Qt::SolidPattern)
+        dc.SetSurfaceColor(ground.color());
     OnPrepareDC(&dc, nullptr);
     OnDraw(&dc);
 }

@@ -85,4 +85,35 @@ TEST(PainterDCTest, SelectedFontDecidesTheCellHeight) {
     EXPECT_GT(cellHeight(30), cellHeight(10) + 10);
 }
 
+// A cell left unfilled because the surface already shows the background
+// colour must come out as the filled one; any other colour, or a surface the
+// context was not told of, is still filled.
+TEST(PainterDCTest, CellOnASurfaceOfItsColourLooksFilled) {
+    struct Case {
+        QColor surface;     // what the canvas shows and the context is told
+        QColor background;  // the context's background colour
+    };
+    const Case cases[] = {
+        {Qt::white, Qt::white},
+        {Qt::white, Qt::blue},
+        {Qt::white, QColor(0, 0, 255, 128)},
+        {QColor(0, 0, 255, 128), QColor(0, 0, 255, 128)},
+    };
+    for (const Case& c : cases) {
+        auto draw = [&c](bool tell) {
+            QImage img(240, 60, QImage::Format_ARGB32_Premultiplied);
+            img.fill(c.surface);
+            QPainter p(&img);
+            CPainterDC dc(p);
+            dc.SetBkColor(c.background);
+            if (tell) dc.SetSurfaceColor(c.surface);
+            dc.TextOut(10, 10, "СИГМАкс = 1.120000");
+            return img;
+        };
+        EXPECT_TRUE(draw(true) == draw(false))
+            << qPrintable(c.surface.name(QColor::HexArgb)) << " under "
+            << qPrintable(c.background.name(QColor::HexArgb));
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -20,6 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -123,6 +125,53 @@ TEST_F(ToolkitTest, GroupBoxFrameLooksLikeFusionsWithoutReadingImages) {
     }
 }
 
+// Ours draws a main window's toolbar in tiles, so that its edge lines
+// stay out of the raster engine's thread pool: the pixels must be Fusion's to
+// the last bit, for bars that end inside a tile and for bars along every side.
+TEST_F(ToolkitTest, MainWindowToolbarIsDrawnExactlyAsFusionDrawsIt) {
+    if (styleName_.compare(QStringLiteral("fusion"), Qt::CaseInsensitive) != 0)
+        GTEST_SKIP() << "the platform style is " << styleName_.toStdString();
+    struct Case {
+        QRect rect;
+        Qt::ToolBarArea area;
+        QStyleOptionToolBar::ToolBarPosition line;
+    };
+    const Case cases[] = {
+        {{0, 20, 640, 29}, Qt::TopToolBarArea, QStyleOptionToolBar::OnlyOne},
+        {{3, 0, 130, 31}, Qt::TopToolBarArea, QStyleOptionToolBar::Beginning},
+        {{0, 0, 200, 30}, Qt::BottomToolBarArea, QStyleOptionToolBar::OnlyOne},
+        {{0, 0, 28, 300}, Qt::LeftToolBarArea, QStyleOptionToolBar::OnlyOne},
+        {{10, 5, 28, 70}, Qt::RightToolBarArea, QStyleOptionToolBar::End},
+    };
+    QMainWindow window;  // Fusion shades only the toolbars of a main window
+    QToolBar* bar = window.addToolBar(QStringLiteral("Standard"));
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    for (const Case& c : cases) {
+        QStyleOptionToolBar option;
+        option.initFrom(bar);
+        option.rect = c.rect;
+        option.toolBarArea = c.area;
+        option.positionOfLine = c.line;
+        const bool horizontal = c.area == Qt::TopToolBarArea || c.area == Qt::BottomToolBarArea;
+        option.state.setFlag(QStyle::State_Horizontal, horizontal);
+        auto draw = [&](const QStyle& style) {
+            QImage image(700, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(option.palette.window().color());
+            QPainter painter(&image);
+            style.drawControl(QStyle::CE_ToolBar, &option, &painter, bar);
+            return image;
+        };
+        QImage blank(700, 400, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(option.palette.window().color());
+        const QImage ours = draw(*QApplication::style());
+        const std::string where = std::to_string(c.rect.width()) + "x" +
+                                  std::to_string(c.rect.height()) + " bar, area " +
+                                  std::to_string(c.area);
+        EXPECT_FALSE(ours == blank) << where << ": nothing drawn";
+        EXPECT_TRUE(ours == draw(*fusion)) << where;
+    }
+}
+
 TEST_F(ToolkitTest, OverflowChevronIsThePlatformStylesOwn) {
     const std::unique_ptr<QStyle> platform(QStyleFactory::create(styleName_));
     ASSERT_NE(platform, nullptr);
@@ -185,6 +234,22 @@ TEST_F(ToolkitTest, TallGroupBoxFrameIsDrawnWithoutStartingThreads) {
             QGroupBox box(QStringLiteral("Параметры плат"));
             box.resize(400, 300);
             box.grab();
+            std::_Exit(ThreadsOfThisProcess() == before ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "")
+        << "exit code 1: a thread was started while drawing";
+}
+
+// Likewise a main window's toolbar, whose edge lines run across the window.
+TEST_F(ToolkitTest, MainWindowToolbarIsDrawnWithoutStartingThreads) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const int before = ThreadsOfThisProcess();
+            QMainWindow window;
+            window.addToolBar(QStringLiteral("Standard"))->addAction(QStringLiteral("New"));
+            window.resize(640, 480);
+            window.grab();
             std::_Exit(ThreadsOfThisProcess() == before ? 0 : 1);
         },
         testing::ExitedWithCode(0), "")
