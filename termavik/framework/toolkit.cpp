@@ -4,10 +4,8 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QIcon>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
@@ -15,56 +13,29 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "suite/deferred_icon.h"
+#include "suite/installed_face.h"
+
 namespace {
 
-// A standard icon of the style that reads its images only when it is first
-// drawn or measured. Reading them (they are PNG files) makes Qt load every
-// image-format plugin to identify the format, which costs a noticeable share
-// of the program's start-up memory for an icon that is mostly never shown.
-class DeferredStandardIcon : public QIconEngine {
-  public:
-    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, const QStyleOption* option,
-                         const QWidget* widget)
-        : style_(style), which_(which), hasOption_(option != nullptr), widget_(widget) {
-        if (option) option_ = *option;
-    }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
-               QIcon::State state) override {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return Icon().pixmap(size, mode, state);
-    }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
-        return Icon().availableSizes(mode, state);
-    }
-    // The style's icon has images; saying so needs none of them read.
-    bool isNull() override { return false; }
-    QString key() const override { return QStringLiteral("DeferredStandardIcon"); }
-    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
-
-  private:
-    const QIcon& Icon() {
-        if (!loaded_) {
-            loaded_ = true;
-            if (style_)
-                icon_ = style_->standardIcon(which_, hasOption_ ? &option_ : nullptr, widget_);
+// Qt's raster engine hands every batch of 96 or more spans of a shape to its
+// thread pool and waits for it. An anti-aliased outline some 40 rows high, or
+// a line along a window-wide bar (one span per pixel), makes such batches:
+// starting threads and waiting for them costs far more than drawing a few
+// thousand pixels, on one core above all. Such shapes are therefore drawn in
+// pieces of `piece` that each stay below that batch; every pixel is covered
+// as it is in one piece, the clip only chooses which piece writes it.
+template <class Draw>
+void DrawInPieces(QPainter& painter, const QRect& area, QSize piece, Draw draw) {
+    for (int y = area.top(); y <= area.bottom(); y += piece.height()) {
+        for (int x = area.left(); x <= area.right(); x += piece.width()) {
+            painter.save();
+            painter.setClipRect(QRect(QPoint(x, y), piece), Qt::IntersectClip);
+            draw();
+            painter.restore();
         }
-        return icon_;
     }
-
-    QPointer<QStyle> style_;
-    QStyle::StandardPixmap which_;
-    bool hasOption_;
-    QStyleOption option_;
-    QPointer<const QWidget> widget_;
-    bool loaded_ = false;
-    QIcon icon_;
-};
+}
 
 // The frame of a group box as the Fusion style draws it from its image: a
 // faint outline with rounded corners, a fainter line inside it and a slightly
@@ -82,18 +53,9 @@ void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QP
     // Through the middle of the outermost pixels.
     const QRectF outline =
         QRectF(option.rect.adjusted(1, top + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
-    // Qt's raster engine hands every batch of 96 or more spans of a shape to
-    // its thread pool and waits for it; the outline of a box some 40 rows
-    // high makes such a batch. Starting threads and waiting for them costs
-    // far more than drawing a few hundred pixels, on one core above all, so
-    // the frame is drawn in bands of rows that each stay below that batch.
-    // Every pixel is covered as it is in one piece: the clip only chooses
-    // which rows each pass writes.
-    constexpr int kBandRows = 24;
+    // Bands of whole rows (see DrawInPieces).
     const QRect frame = outline.toAlignedRect();
-    for (int y = frame.top(); y <= frame.bottom(); y += kBandRows) {
-        painter.save();
-        painter.setClipRect(QRect(frame.left(), y, frame.width(), kBandRows), Qt::IntersectClip);
+    DrawInPieces(painter, frame, QSize(frame.width(), 24), [&] {
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.fillRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), QColor(0, 0, 0, 3));
         painter.setBrush(Qt::NoBrush);
@@ -101,28 +63,7 @@ void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QP
         painter.drawRoundedRect(outline, 1, 1);
         painter.setPen(QColor(0, 0, 0, 4));
         painter.drawRect(outline.adjusted(1, 1, -1, -1));
-        painter.restore();
-    }
-}
-
-// Fusion draws a main window's toolbar as a gradient with lines along its
-// edges. Qt's raster engine takes such a line as one span per pixel and hands
-// every batch of 96 or more spans to its thread pool, then waits for it: some
-// ninety thread hand-offs for one bar across a window, far dearer than its few
-// thousand pixels, on one core above all. The bar is therefore drawn in tiles
-// that each stay below that batch; every pixel is drawn as in one piece, the
-// clip only chooses which tile writes it.
-template <class Draw>
-void DrawInSmallTiles(QPainter& painter, const QRect& area, Draw draw) {
-    constexpr int kTile = 64;
-    for (int y = area.top(); y <= area.bottom(); y += kTile) {
-        for (int x = area.left(); x <= area.right(); x += kTile) {
-            painter.save();
-            painter.setClipRect(QRect(x, y, kTile, kTile), Qt::IntersectClip);
-            draw();
-            painter.restore();
-        }
-    }
+    });
 }
 
 // The platform's style, with two things drawn without reading image files,
@@ -131,7 +72,7 @@ void DrawInSmallTiles(QPainter& painter, const QRect& area, Draw draw) {
 // a bar is narrow enough to show it (every such bar asks for that icon as it
 // is built), and Fusion's group-box frame, which it draws from an image, is
 // drawn with lines of the same look. A main window's toolbar is drawn in
-// tiles (see above). Disabled menu items can be highlighted, as on the old
+// tiles (see DrawInPieces). Disabled menu items can be highlighted, as on the old
 // platform, so that their prompts show in the status bar.
 class ToolkitStyle : public QProxyStyle {
   public:
@@ -152,8 +93,9 @@ class ToolkitStyle : public QProxyStyle {
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
         if (element == CE_ToolBar && fusion_ && option && painter) {
-            DrawInSmallTiles(*painter, option->rect,
-                             [&] { QProxyStyle::drawControl(element, option, painter, widget); });
+            // Fusion's gradient bar has lines along its edges: tiles (see DrawInPieces).
+            DrawInPieces(*painter, option->rect, QSize(64, 64),
+                         [&] { QProxyStyle::drawControl(element, option, painter, widget); });
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
@@ -173,7 +115,16 @@ class ToolkitStyle : public QProxyStyle {
         if ((which == SP_ToolBarHorizontalExtensionButton ||
              which == SP_ToolBarVerticalExtensionButton) &&
             (!option || option->type == QStyleOption::SO_Default)) {
-            return QIcon(new DeferredStandardIcon(baseStyle(), which, option, widget));
+            // Made from the base style when first drawn or measured (it is a
+            // PNG): most bars never show it.
+            QPointer<QStyle> style = baseStyle();
+            QPointer<const QWidget> asker = widget;
+            const bool hasOption = option != nullptr;
+            const QStyleOption copy = option ? *option : QStyleOption();
+            return suite::DeferredIcon([style, which, hasOption, copy, asker] {
+                return style ? style->standardIcon(which, hasOption ? &copy : nullptr, asker)
+                             : QIcon();
+            });
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
@@ -197,9 +148,7 @@ void SubstituteMissingFaces() {
 
 QString InstalledFace(const QString& face) {
     SubstituteMissingFaces();
-    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive)) return face;
-    const QStringList substitutes = QFont::substitutes(face);
-    return substitutes.isEmpty() ? face : substitutes.first();
+    return suite::InstalledFace(face);
 }
 
 void InitializeToolkit() {
