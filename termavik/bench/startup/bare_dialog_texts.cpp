@@ -23,12 +23,12 @@
 #include <QScreen>
 #include <QStyleOption>
 
-#include <algorithm>
 
 #include "app/sourcedataexchange.h"
 #include "app/sourcedatatemplate.h"
 #include "core/sourcedata.h"
 #include "framework/dialogscale.h"
+#include "framework/paintpieces.h"
 #include "framework/textrules.h"
 #include "suite/installed_face.h"
 
@@ -38,9 +38,8 @@ QString Text(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
-// Fusion's group-box frame in lines of its look, drawn in bands of 24 rows so
-// that no batch of spans reaches the raster engine's thread pool: the same
-// pixels termavik's style draws.
+// Fusion's group-box frame in lines of its look, drawn as termavik's style
+// draws it (framework/paintpieces.h): the same pixels.
 class FrameStyle : public QProxyStyle {
   public:
     explicit FrameStyle(const QString& platform)
@@ -53,26 +52,7 @@ class FrameStyle : public QProxyStyle {
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        int top = 3;
-        auto* box = qobject_cast<const QGroupBox*>(widget);
-        if (!box || !box->title().isEmpty())
-            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                            option->fontMetrics.height());
-        const QRectF outline =
-            QRectF(option->rect.adjusted(1, top + 1, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QRect frame = outline.toAlignedRect();
-        for (int y = frame.top(); y <= frame.bottom(); y += 24) {
-            painter->save();
-            painter->setClipRect(QRect(frame.left(), y, frame.width(), 24), Qt::IntersectClip);
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            painter->fillRect(outline.adjusted(0.5, 0.5, -0.5, -0.5), QColor(0, 0, 0, 3));
-            painter->setBrush(Qt::NoBrush);
-            painter->setPen(QColor(0x75, 0x75, 0x75, 0x32));
-            painter->drawRoundedRect(outline, 1, 1);
-            painter->setPen(QColor(0, 0, 0, 4));
-            painter->drawRect(outline.adjusted(1, 1, -1, -1));
-            painter->restore();
-        }
+        DrawFusionGroupBoxFrame(*this, *option, *painter, widget);
     }
 
   private:

@@ -30,6 +30,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "framework/paintpieces.h"
+
 #include <cstring>
 
 namespace {
@@ -88,15 +90,8 @@ class FloorStyle : public QProxyStyle {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        const QRect& area = option->rect;
-        for (int y = area.top(); y <= area.bottom(); y += 64) {
-            for (int x = area.left(); x <= area.right(); x += 64) {
-                painter->save();
-                painter->setClipRect(QRect(x, y, 64, 64), Qt::IntersectClip);
-                QProxyStyle::drawControl(element, option, painter, widget);
-                painter->restore();
-            }
-        }
+        DrawInPieces(*painter, option->rect, QSize(64, 64),
+                     [&] { QProxyStyle::drawControl(element, option, painter, widget); });
     }
 };
 
