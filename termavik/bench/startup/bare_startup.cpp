@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QMainWindow>
@@ -25,6 +24,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QStyleOption>
 #include <QToolBar>
@@ -161,9 +161,13 @@ void RunDialog() {
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(QStringLiteral("Исходные данные")));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
+    // A plain push button, as termavik's are: a button box would give its OK
+    // button the style's standard icon, which under X reads a PNG and so
+    // loads every image-format plug-in, a cost termavik does not pay.
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignRight);
     dialog.resize(500, 380);
     dialog.exec();
 }
