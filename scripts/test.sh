@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # test.sh [--sanitize] : installs what is missing, builds everything and runs
-# every test, the browser edition's in headless Chromium included. --sanitize
-# builds the native suite in a separate folder with AddressSanitizer and
+# every test, the browser edition's in headless Chromium included (the
+# benchmark programs are built too, never run). --sanitize builds the native
+# suite in a separate folder with AddressSanitizer and
 # UndefinedBehaviorSanitizer, stopping at the first report.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -13,6 +14,10 @@ if [[ "${1:-}" == --sanitize ]]; then
   build="$root/build-sanitize"
   browser=false
   flags+=(-DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+else
+  # The benchmarks and their bare yardstick programs are built (never run
+  # here), so that a change that breaks them shows at once.
+  flags+=(-DSUITE_BENCHMARKS=ON)
 fi
 # CI treats warnings as errors; at a desk they stay warnings.
 [[ "${CI:-}" == true ]] && flags+=(-DSUITE_WERROR=ON)
