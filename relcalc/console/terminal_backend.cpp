@@ -167,10 +167,10 @@ void TerminalBackend::Show(const Screen& screen) {
     }
     if (tooSmall_) return;
     const std::string bytes = painter_.Paint(screen);
-    // Marked painted before a held signal comes in, so that its restore
-    // knows where the cursor stands.
+    // As Send, and marked painted within the same hold, so that a signal held
+    // back during the paint restores the terminal knowing where the cursor is.
     const lifecycle::HoldTerminatingSignals hold;
-    Send(bytes);
+    if (!bytes.empty()) WriteAll(outFd_, bytes);
     lifecycle::ScreenPainted();
 }
 
