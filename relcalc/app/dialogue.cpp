@@ -15,14 +15,14 @@ namespace relcalc {
 namespace {
 
 // Where the dialogue writes on the 80 x 25 screen (column, row from 1).
-constexpr int kTitleRow = 2;             // the title, the first and third help page, the name question
+constexpr int kTitleRow = 2;  // the title, the first and third help page, the name question
 constexpr int kSecondHelpPageRow = 5;
-constexpr int kTableTopRow = 4;          // the entry table's first rule
-constexpr int kTableRowOfType = 6;       // catalogue row r is on screen row r + 6
-constexpr int kCountColumn = 38;         // the running count of a type
-constexpr int kLoadColumn = 45;          // its running mean load factor
-constexpr int kQuestionRow = 19;         // the questions below the table
-constexpr int kPromptRow = 20;           // a type's name prompt, one or two rows below
+constexpr int kTableTopRow = 4;     // the entry table's first rule
+constexpr int kTableRowOfType = 6;  // catalogue row r is on screen row r + 6
+constexpr int kCountColumn = 38;    // the running count of a type
+constexpr int kLoadColumn = 45;     // its running mean load factor
+constexpr int kQuestionRow = 19;    // the questions below the table
+constexpr int kPromptRow = 20;      // a type's name prompt, one or two rows below
 constexpr int kLastPromptRow = 21;
 constexpr int kCorrectKeyColumn = 21;    // where the key answering kCorrectQuestion is awaited
 constexpr int kHelpQuestionIndent = 20;  // "view again?"; the save question is 3 further
@@ -72,9 +72,7 @@ struct AnswerRange {
     bool Accepts(double value) const {
         return (openBelow ? value > least : value >= least) && value <= high;
     }
-    std::string Text() const {
-        return "(" + Figure(shownLow) + "-" + Figure(high) + ")";
-    }
+    std::string Text() const { return "(" + Figure(shownLow) + "-" + Figure(high) + ")"; }
     std::string Figure(double value) const {
         if (decimals == 0) return FormatInt(static_cast<long long>(value), 1);
         return FormatFixed(value, 1, decimals);
@@ -329,8 +327,7 @@ void AskConditions(Console& console, DialogueValues& values) {
     values.T = AskCondition(console, kTQuestion, kTRange, "=>", [&] { return console.ReadReal(); });
 }
 
-OpenedSink AskOutputDevice(Console& console, std::string& fileName,
-                           const OutputTargets& targets) {
+OpenedSink AskOutputDevice(Console& console, std::string& fileName, const OutputTargets& targets) {
     const std::string location = "AskOutputDevice";
     console.WriteLine(kDeviceQuestion);
     console.WriteLine(kPrinterChoice);

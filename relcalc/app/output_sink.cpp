@@ -99,7 +99,9 @@ class PrinterSink : public CollectingSink {
   public:
     PrinterSink(Console& console, std::unique_ptr<PrintJob> job, std::string location,
                 std::chrono::milliseconds timeLimit)
-        : console_(console), job_(std::move(job)), location_(std::move(location)),
+        : console_(console),
+          job_(std::move(job)),
+          location_(std::move(location)),
           timeLimit_(timeLimit) {}
     std::optional<RuntimeError> Close() override {
         const bool handedOver = job_->Write(console_, text()) == 0;
@@ -143,11 +145,10 @@ OpenedSink OpenPrinter(Console& console, const std::string& location,
 }
 
 const OutputTargets& SystemTargets() {
-    static const OutputTargets targets{
-        OpenNamedOutput, OpenStandardOutput,
-        [](Console& console, const std::string& location) {
-            return OpenPrinter(console, location);
-        }};
+    static const OutputTargets targets{OpenNamedOutput, OpenStandardOutput,
+                                       [](Console& console, const std::string& location) {
+                                           return OpenPrinter(console, location);
+                                       }};
     return targets;
 }
 

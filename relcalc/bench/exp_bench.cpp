@@ -23,7 +23,6 @@ struct Tally {
     std::uint64_t undecided = 0;  // left to the accurate step
 };
 
-
 void Check(std::uint64_t seed, std::uint64_t count, Tally& tally) {
     relcalc::testing::ReferenceExp reference;
     relcalc::testing::ExpArguments arguments(seed);
@@ -44,15 +43,18 @@ template <typename F>
 double NanosecondsPerCall(F f) {
     relcalc::testing::ExpArguments arguments(99);
     std::vector<double> xs(1'000'000);
-    for (double& x : xs) x = -std::fmod(std::fabs(arguments.Next()), 746.0);
+    for (double& x : xs)
+        x = -std::fmod(std::fabs(arguments.Next()), 746.0);
     volatile double sink = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int round = 0; round < 10; ++round) {
         double sum = 0;
-        for (const double x : xs) sum += f(x);
+        for (const double x : xs)
+            sum += f(x);
         sink = sink + sum;
     }
-    const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::nano> elapsed =
+        std::chrono::steady_clock::now() - start;
     return elapsed.count() / (10.0 * static_cast<double>(xs.size()));
 }
 

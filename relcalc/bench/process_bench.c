@@ -245,8 +245,8 @@ static int CompareWithTheFloor(const char* relcalc, const char* floorProgram, in
     printf("  peak resident memory: relcalc %.2f MiB, floor %.2f MiB (the highest of all runs)\n",
            peakMiB, (double)floorRuns.peakKiB / 1024.0);
     const int met = ratio.median <= kWallTarget && peakMiB <= kPeakTargetMiB;
-    printf("  wall ratio %.3f (target <= %.2f), peak %.2f MiB (target <= %.1f): %s\n",
-           ratio.median, kWallTarget, peakMiB, kPeakTargetMiB, met ? "met" : "MISSED");
+    printf("  wall ratio %.3f (target <= %.2f), peak %.2f MiB (target <= %.1f): %s\n", ratio.median,
+           kWallTarget, peakMiB, kPeakTargetMiB, met ? "met" : "MISSED");
     return met;
 }
 
@@ -289,8 +289,8 @@ static int MeasureGroups(const char* relcalc, const char* baselineProgram, int r
     for (int i = 0; i < rounds + 1; ++i) {
         for (int s = 0; s < kGroupSizes; ++s) {
             const struct Sample mine = Run(relcalc, paths[s]);
-            const struct Sample old = baselineProgram ? Run(baselineProgram, paths[s])
-                                                      : (struct Sample){0, 0, 0};
+            const struct Sample old =
+                baselineProgram ? Run(baselineProgram, paths[s]) : (struct Sample){0, 0, 0};
             if (i == 0) continue; /* warm-up */
             Add(&current.bySize[s], mine);
             if (baselineProgram) Add(&baseline.bySize[s], old);
@@ -308,9 +308,10 @@ static int MeasureGroups(const char* relcalc, const char* baselineProgram, int r
     const double second = PerGroupUs(&current, 1, 2);
     const double spread = first > second ? first / second : second / first;
     const int met = perGroup <= target && spread <= kLinearityLimit;
-    printf("  per group %.3f us (target <= %.3f us), stretches differ %.2f times (target <= %.1f): "
-           "%s\n",
-           perGroup, target, spread, kLinearityLimit, met ? "met" : "MISSED");
+    printf(
+        "  per group %.3f us (target <= %.3f us), stretches differ %.2f times (target <= %.1f): "
+        "%s\n",
+        perGroup, target, spread, kLinearityLimit, met ? "met" : "MISSED");
     return met;
 }
 

@@ -8,8 +8,8 @@ Deadline::Deadline(int timeoutMs)
 
 int Deadline::RemainingMs() const {
     if (unlimited_) return -1;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(end_ -
-                                                                   std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 

@@ -47,9 +47,9 @@ class PrintJob {
     void Forget();
 
     pid_t pid_ = -1;
-    int input_ = -1;  // the write end of its standard input, non-blocking
+    int input_ = -1;   // the write end of its standard input, non-blocking
     int errors_ = -1;  // the read end of its standard error, non-blocking
-    int pidfd_ = -1;  // readable when it has ended; -1 where the kernel has none
+    int pidfd_ = -1;   // readable when it has ended; -1 where the kernel has none
     std::string message_;
 };
 

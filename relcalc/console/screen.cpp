@@ -7,7 +7,7 @@ namespace relcalc {
 namespace {
 
 // A blank screen, made while compiling: a new screen is a copy of it.
-constexpr std::array<Cell, Screen::kColumns * Screen::kRows> kBlank = [] {
+constexpr std::array<Cell, Screen::kColumns* Screen::kRows> kBlank = [] {
     std::array<Cell, Screen::kColumns * Screen::kRows> cells;
     cells.fill(Cell{});
     return cells;

@@ -39,7 +39,8 @@ int GrowWaitMs() {
     const char* end = value + std::strlen(value);
     int ms = 0;
     const auto [stop, error] = std::from_chars(value, end, ms);
-    if (error != std::errc{} || stop != end || ms < 0 || ms > kLongestGrowWaitMs) return kGrowWaitMs;
+    if (error != std::errc{} || stop != end || ms < 0 || ms > kLongestGrowWaitMs)
+        return kGrowWaitMs;
     return ms;
 }
 
@@ -106,7 +107,7 @@ bool TerminalBackend::FitScreen() {
     if (!TooSmall(size)) return true;
     AskToGrow(outFd_, *size);
     const Deadline growWait(GrowWaitMs());
-    bool shown = false;    // the message is on the terminal
+    bool shown = false;     // the message is on the terminal
     bool outdated = false;  // and must be drawn again for a new size
     for (;;) {
         size = TerminalSize(outFd_);

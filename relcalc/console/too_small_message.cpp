@@ -71,9 +71,9 @@ std::vector<std::string> WrapText(std::string_view cp866, int width) {
 }
 
 std::vector<std::string> TooSmallMessage(int columns, int rows) {
-    const std::string sizes = Utf8ToCp866(
-        "relcalc: терминал слишком мал: " + Size(columns, rows) +
-        " (столбцов\u00A0x\u00A0строк), нужно не менее " + Size(80, 25) + ".");
+    const std::string sizes =
+        Utf8ToCp866("relcalc: терминал слишком мал: " + Size(columns, rows) +
+                    " (столбцов\u00A0x\u00A0строк), нужно не менее " + Size(80, 25) + ".");
     const std::string whatToDo =
         Utf8ToCp866("Увеличьте окно терминала или нажмите Ctrl-C, чтобы выйти.");
     std::vector<std::string> lines = WrapText(sizes, columns);

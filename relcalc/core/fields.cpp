@@ -177,7 +177,7 @@ std::size_t ExactFixed(double value, int d, char* out) {
     const double fraction = std::frexp(value, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     const int shift = 53 - exponent;  // at least 16 below 10^11
-    Wide scaled = mantissa;  // below 2^53 * 10^17 < 2^110
+    Wide scaled = mantissa;           // below 2^53 * 10^17 < 2^110
     for (int i = 0; i < d; ++i)
         scaled *= 10;
     Wide rounded = 0;  // scaled / 2^shift is below 1/2 from a shift of 111 on

@@ -13,10 +13,10 @@ EM_JS(void, relcalc_page_file, (const char* name, const char* bytes, int size, c
     Module.relcalcPage.file(UTF8ToString(name), HEAPU8.slice(bytes, bytes + size),
                             UTF8ToString(utf8));
 });
-EM_JS(void, relcalc_page_standard_output, (const char* utf8), {
-    Module.relcalcPage.standardOutput(UTF8ToString(utf8));
-});
-EM_JS(void, relcalc_page_print, (const char* utf8), { Module.relcalcPage.print(UTF8ToString(utf8)); });
+EM_JS(void, relcalc_page_standard_output, (const char* utf8),
+      { Module.relcalcPage.standardOutput(UTF8ToString(utf8)); });
+EM_JS(void, relcalc_page_print, (const char* utf8),
+      { Module.relcalcPage.print(UTF8ToString(utf8)); });
 
 namespace relcalc {
 namespace {

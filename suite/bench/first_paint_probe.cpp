@@ -18,11 +18,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace {
 
@@ -66,7 +66,8 @@ class Probe : public QObject {
     void End(QWidget* window) const {
         if (const char* file = std::getenv("FIRST_PAINT_PROBE_GRAB")) window->grab().save(file);
         if (enteredAt_ != 0)
-            std::fprintf(stderr, "first-paint-probe: enter-to-paint %lld ns\n", NowNs() - enteredAt_);
+            std::fprintf(stderr, "first-paint-probe: enter-to-paint %lld ns\n",
+                         NowNs() - enteredAt_);
         std::fflush(stderr);
         _exit(0);
     }

@@ -17,15 +17,22 @@ TEST(Printable, EscapesControlsAndBrokenUtf8AndKeepsEveryOtherCharacter) {
         std::string text, shown;
     } cases[] = {
         {"plain", "report.txt", "report.txt"},
-        {"cyrillic and other scripts", "отчёт 日本 \xF0\x9F\x98\x80", "отчёт 日本 \xF0\x9F\x98\x80"},
+        {"cyrillic and other scripts", "отчёт 日本 \xF0\x9F\x98\x80",
+         "отчёт 日本 \xF0\x9F\x98\x80"},
         {"colour sequence", "\x1B[31mred", "\\x1B[31mred"},
         {"window title sequence", "\x1B]0;owned\x07", "\\x1B]0;owned\\x07"},
         {"line breaks and tab", "a\nb\rc\td", "a\\nb\\rc\\td"},
         {"nul and del", std::string("a\0b\x7F", 4), "a\\x00b\\x7F"},
         {"backslash", "a\\x1B", "a\\\\x1B"},
-        {"c1 control sequence introducer", "\xC2\x9B" "2J", "\\xC2\\x9B2J"},
+        {"c1 control sequence introducer",
+         "\xC2\x9B"
+         "2J",
+         "\\xC2\\x9B2J"},
         {"first character after c1", "\xC2\xA0", "\xC2\xA0"},
-        {"lone continuation byte", "a\x9B" "b", "a\\x9Bb"},
+        {"lone continuation byte",
+         "a\x9B"
+         "b",
+         "a\\x9Bb"},
         {"invalid byte", "\xFF", "\\xFF"},
         {"cut sequence", "\xD0", "\\xD0"},
         {"overlong encoding", "\xC0\x9B", "\\xC0\\x9B"},

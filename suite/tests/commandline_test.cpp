@@ -188,7 +188,9 @@ TEST(ProgramArguments, RefusesWhatAProgramDoesNotTake) {
         {VIBROSEL_PATH,
          {"-platform", "offscreen", "-display", ":1", "-geometry", "10x10", "-title", "T", "unit"},
          "vibrosel: unexpected argument 'unit'"},
-        {VIBROSEL_PATH, {"-platform", "offscreen", "-display"}, "vibrosel: unexpected argument '-display'"},
+        {VIBROSEL_PATH,
+         {"-platform", "offscreen", "-display"},
+         "vibrosel: unexpected argument '-display'"},
         // What is echoed cannot drive the terminal.
         {RELCALC_PATH, {"\x1B]0;owned\x07"}, "relcalc: unexpected argument '\\x1B]0;owned\\x07'"},
         {VIBROSEL_PATH, {"a\nb\x1B[2J"}, "vibrosel: unexpected argument 'a\\nb\\x1B[2J'"},

@@ -11,18 +11,18 @@ void CSourceDataDlg::DoDataExchange(CDataExchange* pDX) {
     termavik::SourceData& record = Record();
     for (const ExchangeStep& step : SourceDataExchange()) {
         switch (step.kind) {
-        case ExchangeKind::Number:
-            DDX_Text(pDX, step.id, record.*step.number);
-            DDV_MinMaxDouble(pDX, record.*step.number, step.min, step.max);
-            break;
-        case ExchangeKind::Integer:
-            DDX_Text(pDX, step.id, record.*step.whole);
-            DDV_MinMaxInt(pDX, record.*step.whole, static_cast<std::int32_t>(step.min),
-                          static_cast<std::int32_t>(step.max));
-            break;
-        case ExchangeKind::Radio:
-            DDX_Radio(pDX, step.id, record.*step.whole);
-            break;
+            case ExchangeKind::Number:
+                DDX_Text(pDX, step.id, record.*step.number);
+                DDV_MinMaxDouble(pDX, record.*step.number, step.min, step.max);
+                break;
+            case ExchangeKind::Integer:
+                DDX_Text(pDX, step.id, record.*step.whole);
+                DDV_MinMaxInt(pDX, record.*step.whole, static_cast<std::int32_t>(step.min),
+                              static_cast<std::int32_t>(step.max));
+                break;
+            case ExchangeKind::Radio:
+                DDX_Radio(pDX, step.id, record.*step.whole);
+                break;
         }
     }
 }

@@ -85,7 +85,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible) {
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
-    const QString appTitle = AfxGetResources().DocStringField(m_nIDResource, DocString::windowTitle);
+    const QString appTitle =
+        AfxGetResources().DocStringField(m_nIDResource, DocString::windowTitle);
     const CDocument* doc = GetActiveDocument();
     setWindowTitle(doc && !doc->GetTitle().isEmpty()
                        ? doc->GetTitle() + QStringLiteral(" - ") + appTitle

@@ -39,8 +39,8 @@ void DrawInPieces(QPainter& painter, const QRect& area, QSize piece, Draw draw) 
 // faint outline with rounded corners, a fainter line inside it and a slightly
 // darkened inside, in colours that only shade the window's own. The frame
 // starts below the title, by the title's height and a small gap.
-inline void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option, QPainter& painter,
-                             const QWidget* widget) {
+inline void DrawFusionGroupBoxFrame(const QStyle& style, const QStyleOption& option,
+                                    QPainter& painter, const QWidget* widget) {
     constexpr int kGap = 3;
     int top = kGap;
     auto* box = qobject_cast<const QGroupBox*>(widget);

@@ -23,13 +23,20 @@ namespace {
 
 const char* KindName(ControlKind kind) {
     switch (kind) {
-    case ControlKind::PushButton: return "button";
-    case ControlKind::DefPushButton: return "default";
-    case ControlKind::AutoRadioButton: return "radio";
-    case ControlKind::GroupBox: return "group";
-    case ControlKind::Label: return "label";
-    case ControlKind::Edit: return "edit";
-    case ControlKind::Icon: return "icon";
+        case ControlKind::PushButton:
+            return "button";
+        case ControlKind::DefPushButton:
+            return "default";
+        case ControlKind::AutoRadioButton:
+            return "radio";
+        case ControlKind::GroupBox:
+            return "group";
+        case ControlKind::Label:
+            return "label";
+        case ControlKind::Edit:
+            return "edit";
+        case ControlKind::Icon:
+            return "icon";
     }
     return "";
 }
@@ -130,30 +137,31 @@ std::optional<Refusal> ReadFields(termavik::SourceData& record) {
     for (const ExchangeStep& step : SourceDataExchange()) {
         const std::string& text = fieldTexts[step.id];
         switch (step.kind) {
-        case ExchangeKind::Number: {
-            const std::optional<double> value = ParseNumber(text);
-            if (!value) return Refusal{step.id, NumberMessage()};
-            record.*step.number = *value;
-            if (!(*value >= step.min && *value <= step.max))
-                return Refusal{step.id,
-                               RangeMessage(FormatGeneral(step.min), FormatGeneral(step.max))};
-            break;
-        }
-        case ExchangeKind::Integer: {
-            const std::optional<std::int32_t> value = ParseInteger(text);
-            if (!value) return Refusal{step.id, IntegerMessage()};
-            record.*step.whole = *value;
-            const auto low = static_cast<std::int32_t>(step.min);
-            const auto high = static_cast<std::int32_t>(step.max);
-            if (*value < low || *value > high)
-                return Refusal{step.id, RangeMessage(std::to_string(low), std::to_string(high))};
-            break;
-        }
-        case ExchangeKind::Radio: {
-            const auto selected = radioPositions.find(step.id);
-            record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
-            break;
-        }
+            case ExchangeKind::Number: {
+                const std::optional<double> value = ParseNumber(text);
+                if (!value) return Refusal{step.id, NumberMessage()};
+                record.*step.number = *value;
+                if (!(*value >= step.min && *value <= step.max))
+                    return Refusal{step.id,
+                                   RangeMessage(FormatGeneral(step.min), FormatGeneral(step.max))};
+                break;
+            }
+            case ExchangeKind::Integer: {
+                const std::optional<std::int32_t> value = ParseInteger(text);
+                if (!value) return Refusal{step.id, IntegerMessage()};
+                record.*step.whole = *value;
+                const auto low = static_cast<std::int32_t>(step.min);
+                const auto high = static_cast<std::int32_t>(step.max);
+                if (*value < low || *value > high)
+                    return Refusal{step.id,
+                                   RangeMessage(std::to_string(low), std::to_string(high))};
+                break;
+            }
+            case ExchangeKind::Radio: {
+                const auto selected = radioPositions.find(step.id);
+                record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
+                break;
+            }
         }
     }
     return std::nullopt;

@@ -9,18 +9,15 @@ const Font kBold15{"Times New Roman", 15, true, true};
 const Font kSans11{"MS Sans Serif", 11, false, true};
 const Font kPanelFont{"MS Sans Serif", 19};
 
-const Window kWindow{"Form1", "Vibroizolation", 191, 107, 606, 407, 192, 192, 192, &kWindowFont,
-                     "MainMenu1"};
+const Window kWindow{"Form1", "Vibroizolation", 191,        107, 606, 407, 192, 192,
+                     192,     &kWindowFont,     "MainMenu1"};
 
 const PanelRow kPanel{
     "Panel1", {0, 0, 597, 41}, "    Выбор амортизаторов для виброизоляции блока", &kPanelFont};
 
 // Input side.
 const LabelRow kInputLabels[] = {
-    {"Label1",
-     {16, 50, 295, 17},
-     "Введите значения следующих параметров",
-     &kBold15},
+    {"Label1", {16, 50, 295, 17}, "Введите значения следующих параметров", &kBold15},
     {"Label2", {16, 84, 71, 15}, "Масса блока", &kBlack13},
     {"Label3", {152, 84, 11, 15}, "кг", &kBlack13},
     {"Label11", {18, 120, 12, 13}, "Kz", &kSans11},
@@ -66,10 +63,7 @@ const LabelRow kResultLabels[] = {
     {"Label32", {408, 236, 6, 15}, "0", nullptr, "Э", vibrosel::Result::E, " %"},
     {"Label43", {504, 235, 20, 15}, "n = ", nullptr},
     {"Label33", {525, 236, 6, 15}, "0", nullptr, "n", vibrosel::Result::n},
-    {"Label34",
-     {368, 268, 218, 15},
-     "Амплитуда возбуждающего колебания",
-     nullptr},
+    {"Label34", {368, 268, 218, 15}, "Амплитуда возбуждающего колебания", nullptr},
     {"Label35", {384, 288, 27, 15}, "Za = ", nullptr},
     {"Label36", {413, 288, 6, 15}, "0", nullptr, "Za", vibrosel::Result::Za, " м"},
     {"Label37", {368, 308, 178, 15}, "Амплитуда перемещения блока", nullptr},

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "core/fixed4.h"
 #include "app/form1table.h"
+#include "core/fixed4.h"
 #include "core/isolation.h"
 #include "forms/boxes.h"
 #include "forms/regional.h"
@@ -43,8 +43,8 @@ const Member<TLabel> kLabelMembers[] = {
 };
 
 const Member<TEdit> kEditMembers[] = {
-    {&TForm1::Edit1, "Edit1"}, {&TForm1::Edit6, "Edit6"},   {&TForm1::Edit7, "Edit7"},
-    {&TForm1::Edit8, "Edit8"}, {&TForm1::Edit9, "Edit9"},   {&TForm1::Edit11, "Edit11"},
+    {&TForm1::Edit1, "Edit1"}, {&TForm1::Edit6, "Edit6"}, {&TForm1::Edit7, "Edit7"},
+    {&TForm1::Edit8, "Edit8"}, {&TForm1::Edit9, "Edit9"}, {&TForm1::Edit11, "Edit11"},
     {&TForm1::Edit2, "Edit2"},
 };
 

@@ -58,7 +58,8 @@ void Varied(benchmark::State& state) {
     Discard sink;
     std::size_t i = 0;
     for (auto _ : state) {
-        auto failure = vibrosel::steps::ComputeWith<Number>(sources[i++ % sources.size()], sink, ",");
+        auto failure =
+            vibrosel::steps::ComputeWith<Number>(sources[i++ % sources.size()], sink, ",");
         benchmark::DoNotOptimize(failure);
     }
     benchmark::DoNotOptimize(sink.sum);

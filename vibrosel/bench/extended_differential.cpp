@@ -31,7 +31,8 @@ std::uint64_t Operations(std::uint64_t wanted, std::mt19937_64& random) {
     while (compared[kDiv] < wanted) {
         const std::uint64_t r = random();
         const Extended a = MakeOperand(r & 15, static_cast<std::uint16_t>(r >> 8), random(), {});
-        const Extended b = MakeOperand((r >> 4) & 15, static_cast<std::uint16_t>(r >> 24), random(), a);
+        const Extended b =
+            MakeOperand((r >> 4) & 15, static_cast<std::uint16_t>(r >> 24), random(), a);
         const auto integer = static_cast<std::int64_t>(random()) >> (r >> 58);
         const unsigned bad = Disagreements(a, b, integer);
         for (unsigned op = 0; op < kOpCount; ++op) {
@@ -69,11 +70,21 @@ struct Transcript : vibrosel::ResultSink {
 std::string RandomFigure(std::mt19937_64& random) {
     std::int64_t scaled = 0;
     switch (random() % 5) {
-        case 0: scaled = static_cast<std::int64_t>(random() % 10'000'000); break;       // to 1000
-        case 1: scaled = static_cast<std::int64_t>(random() % 100'000) * 100; break;    // two places
-        case 2: scaled = static_cast<std::int64_t>(random()) >> (random() % 64); break;  // any size
-        case 3: scaled = static_cast<std::int64_t>(random() % 21) - 10; break;          // near zero
-        default: scaled = static_cast<std::int64_t>(random() % 2'000'000) - 1'000'000; break;
+        case 0:
+            scaled = static_cast<std::int64_t>(random() % 10'000'000);
+            break;  // to 1000
+        case 1:
+            scaled = static_cast<std::int64_t>(random() % 100'000) * 100;
+            break;  // two places
+        case 2:
+            scaled = static_cast<std::int64_t>(random()) >> (random() % 64);
+            break;  // any size
+        case 3:
+            scaled = static_cast<std::int64_t>(random() % 21) - 10;
+            break;  // near zero
+        default:
+            scaled = static_cast<std::int64_t>(random() % 2'000'000) - 1'000'000;
+            break;
     }
     return vibrosel::FormatFixed4(vibrosel::Fixed4{scaled}, ",");
 }

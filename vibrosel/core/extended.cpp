@@ -239,7 +239,8 @@ std::partial_ordering operator<=>(Extended a, Extended b) {
     // For normal numbers and zeros the exponent field and the significand,
     // read as one number, grow with the magnitude.
     auto magnitude = [](Extended x) {
-        return (u128{static_cast<std::uint16_t>(x.signExponent() & Extended::kExponentMask)} << 64) |
+        return (u128{static_cast<std::uint16_t>(x.signExponent() & Extended::kExponentMask)}
+                << 64) |
                x.significand();
     };
     const u128 ma = magnitude(a), mb = magnitude(b);

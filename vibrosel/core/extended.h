@@ -40,7 +40,8 @@ class Extended {
             negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
         const int leadingZeros = std::countl_zero(magnitude);
         significand_ = magnitude << leadingZeros;
-        signExponent_ = static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kBias + 63 - leadingZeros));
+        signExponent_ =
+            static_cast<std::uint16_t>((negative ? kSignBit : 0) | (kBias + 63 - leadingZeros));
     }
     // A native float would be converted to an integer first: refuse it.
     template <std::floating_point T>

@@ -100,8 +100,8 @@ struct Formulas {
 
     // The steps in the order of reads and results that the window sees.
     static std::span<const Step<Number>> All() {
-        static const Number g = Constant(kG), k = Constant(kK), p = Constant(kP),
-                            d = Constant(kD), h = Constant(kH);
+        static const Number g = Constant(kG), k = Constant(kK), p = Constant(kP), d = Constant(kD),
+                            h = Constant(kH);
         static const Step<Number> steps[] = {
             ReadInto(&Values::m, Input::m),
             StoreInto(&Values::pa, Result::Pa,

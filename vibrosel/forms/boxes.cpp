@@ -59,7 +59,8 @@ class ScreenBox : public QMessageBox {
         // Centred again, now that it is narrower; a window's position is that
         // of its frame.
         const int outerHeight = height + frame.top() + frame.bottom();
-        move(available.left(), available.top() + std::max(0, (available.height() - outerHeight) / 2));
+        move(available.left(),
+             available.top() + std::max(0, (available.height() - outerHeight) / 2));
     }
 };
 

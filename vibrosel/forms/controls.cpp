@@ -94,9 +94,9 @@ void TLabel::contextMenuEvent(QContextMenuEvent* event) {
     // The words of Qt's own text menus, so that Qt's translations give them in
     // the desktop's language, with the keys that do the same.
     auto item = [](QMenu& menu, const char* text, QKeySequence::StandardKey key, const char* name) {
-        QAction* action = menu.addAction(
-            QCoreApplication::translate("QWidgetTextControl", text) + '\t' +
-            QKeySequence(key).toString(QKeySequence::NativeText));
+        QAction* action =
+            menu.addAction(QCoreApplication::translate("QWidgetTextControl", text) + '\t' +
+                           QKeySequence(key).toString(QKeySequence::NativeText));
         action->setObjectName(name);
         return action;
     };

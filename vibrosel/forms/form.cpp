@@ -148,7 +148,8 @@ void TForm::showEvent(QShowEvent* event) {
     // within the screen, frame included, and not shifted by the frame's width.
     if (QScreen* screen = this->screen()) {
         const QRect outer = frameGeometry();
-        const QPoint corner = FitWithin(QRect(position_, outer.size()), screen->availableGeometry());
+        const QPoint corner =
+            FitWithin(QRect(position_, outer.size()), screen->availableGeometry());
         if (outer.topLeft() != corner) move(corner);
     }
 }

@@ -46,8 +46,8 @@ QPoint FitWithin(const QRect& outer, const QRect& available);
 
 // A form: a top-level tool window (small caption, close box only, no
 // resizing) with a fixed client area under its menu bar, an outer top-left
-// corner (that of the frame, under a window manager) at a given screen position (kept where the window fits on that
-// screen, else moved just enough to fit), the colours of the classic desktop
+// corner (that of the frame, under a window manager) at a given screen position (kept where the
+// window fits on that screen, else moved just enough to fit), the colours of the classic desktop
 // around its background colour and a window font that its controls inherit.
 // Closing the program's main form ends the program. Built on QMainWindow so
 // that assistive tools see it as a frame.

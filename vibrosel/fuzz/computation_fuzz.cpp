@@ -1,10 +1,9 @@
 // The computation from six typed texts. The first byte picks the decimal
-// separator by its second bit ("," a comma, "." a full stop); the rest, split at line feeds, gives m, Y1,
-// Y3, Kz, f and a (missing ones are empty). Checks that a run either hands
-// over all nine results or stops at one step with one of the known messages,
-// that reads and results keep their documented order up to that step, and
-// that every result written as the window writes it has the documented form.
-// On x86-64 the same steps on the processor's x87 format must give the same
+// separator by its second bit ("," a comma, "." a full stop); the rest, split at line feeds, gives
+// m, Y1, Y3, Kz, f and a (missing ones are empty). Checks that a run either hands over all nine
+// results or stops at one step with one of the known messages, that reads and results keep their
+// documented order up to that step, and that every result written as the window writes it has the
+// documented form. On x86-64 the same steps on the processor's x87 format must give the same
 // events, results and failure.
 #include <array>
 #include <cstddef>
@@ -41,10 +40,10 @@ Event D(Result r) {
 }
 
 // Every event of a run that succeeds, in order.
-const Event kFullRun[] = {
-    R(Input::m),  D(Result::Pa), R(Input::Y1),  R(Input::Y3), D(Result::P1), D(Result::P3),
-    R(Input::Kz), {Event::NaturalFrequency, 0}, R(Input::f),  D(Result::v),  D(Result::n),
-    D(Result::E), R(Input::a),   D(Result::Za), D(Result::Zv), D(Result::nv)};
+const Event kFullRun[] = {R(Input::m),   D(Result::Pa), R(Input::Y1),  R(Input::Y3),
+                          D(Result::P1), D(Result::P3), R(Input::Kz),  {Event::NaturalFrequency, 0},
+                          R(Input::f),   D(Result::v),  D(Result::n),  D(Result::E),
+                          R(Input::a),   D(Result::Za), D(Result::Zv), D(Result::nv)};
 
 struct Recorder : InputSource, ResultSink {
     explicit Recorder(std::array<std::string, 6> t) : texts(std::move(t)) {}

@@ -1,7 +1,7 @@
 // Reading and writing Fixed4 texts. The first byte picks the decimal
 // separator by its value modulo 4: "," a comma, "." a full stop, "-" the
-// two-byte Arabic one that some locales give; the rest is the typed text. Checks that reading agrees with a plain
-// exact decimal reference wherever that reference can decide, that every value
+// two-byte Arabic one that some locales give; the rest is the typed text. Checks that reading
+// agrees with a plain exact decimal reference wherever that reference can decide, that every value
 // read writes in the documented form and reads back to itself, and that a text
 // without any separator reads the same whichever separator is in force.
 #include <cstddef>

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
-#include <cstdio>
 #include <ostream>
 #include <string>
 
@@ -75,12 +75,18 @@ void PrintTo(const Case& c, std::ostream* os) {
 
 Extended Apply(const Case& c) {
     switch (c.op) {
-        case Op::Add: return c.a + c.b;
-        case Op::Sub: return c.a - c.b;
-        case Op::Mul: return c.a * c.b;
-        case Op::Div: return c.a / c.b;
-        case Op::Sqrt: return Sqrt(c.a);
-        case Op::Round: return RoundToInteger(c.a);
+        case Op::Add:
+            return c.a + c.b;
+        case Op::Sub:
+            return c.a - c.b;
+        case Op::Mul:
+            return c.a * c.b;
+        case Op::Div:
+            return c.a / c.b;
+        case Op::Sqrt:
+            return Sqrt(c.a);
+        case Op::Round:
+            return RoundToInteger(c.a);
     }
     return kNaN;
 }
@@ -152,7 +158,11 @@ const Case kCases[] = {
     {"round_just_above_two_and_half", Op::Round, B(0x4000, 0xA000000000000001), {}, Extended(3)},
     {"round_small_negative", Op::Round, Negative(Pow2(-40)), {}, kMinusZero},
     {"round_tie_at_two_to_62", Op::Round, B(0x403D, 0x8000000000000001), {}, Pow2(62)},
-    {"round_tie_up_at_two_to_62", Op::Round, B(0x403D, 0x8000000000000003), {}, Extended((std::int64_t{1} << 62) + 2)},
+    {"round_tie_up_at_two_to_62",
+     Op::Round,
+     B(0x403D, 0x8000000000000003),
+     {},
+     Extended((std::int64_t{1} << 62) + 2)},
     {"round_tie_carries_to_two_to_63", Op::Round, B(0x403D, 0xFFFFFFFFFFFFFFFF), {}, Pow2(63)},
     {"round_integer_stays", Op::Round, Extended(kMin), {}, Extended(kMin)},
     {"round_large_stays", Op::Round, Pow2(100), {}, Pow2(100)},
@@ -175,12 +185,18 @@ long double ApplyNative(const Case& c) {
     using vibrosel_test::ToNative;
     const long double a = ToNative(c.a), b = ToNative(c.b);
     switch (c.op) {
-        case Op::Add: return a + b;
-        case Op::Sub: return a - b;
-        case Op::Mul: return a * b;
-        case Op::Div: return a / b;
-        case Op::Sqrt: return std::sqrt(a);
-        case Op::Round: return std::nearbyint(a);
+        case Op::Add:
+            return a + b;
+        case Op::Sub:
+            return a - b;
+        case Op::Mul:
+            return a * b;
+        case Op::Div:
+            return a / b;
+        case Op::Sqrt:
+            return std::sqrt(a);
+        case Op::Round:
+            return std::nearbyint(a);
     }
     return 0;
 }

@@ -45,8 +45,8 @@ QJsonObject Run(TForm1& form, const QJsonObject& texts) {
         vibrosel_test::TriggerAndAnswer(form.N2, [&] { labelsWhileShown = Labels(form); });
     return QJsonObject{{"box", Box(box)},
                        {"labels", Labels(form)},
-                       {"labelsWhileBoxShown", box.shown ? QJsonValue(labelsWhileShown)
-                                                         : QJsonValue(QJsonValue::Null)}};
+                       {"labelsWhileBoxShown",
+                        box.shown ? QJsonValue(labelsWhileShown) : QJsonValue(QJsonValue::Null)}};
 }
 
 // Where each control stands in the client area: left, top, width, height
@@ -102,12 +102,9 @@ int main(int argc, char** argv) {
     TForm1 form;
     form.show();
     const QJsonObject result{
-        {"language", language},
-        {"separator", forms::DecimalSeparator()},
-        {"cases", answers},
-        {"geometry", Geometry(form)},
-        {"tabOrder", TabOrder(form)},
-        {"info", Box(vibrosel_test::TriggerAndAnswer(form.N3))},
+        {"language", language},       {"separator", forms::DecimalSeparator()},
+        {"cases", answers},           {"geometry", Geometry(form)},
+        {"tabOrder", TabOrder(form)}, {"info", Box(vibrosel_test::TriggerAndAnswer(form.N3))},
     };
     const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

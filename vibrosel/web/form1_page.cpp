@@ -141,9 +141,9 @@ EMSCRIPTEN_KEEPALIVE const char* vibrosel_layout(const char* separator) {
 // hold them): the notice for an empty mass, else the computation, whose
 // results go to the labels one by one and whose failure, if any, to the
 // error box with a full stop added.
-EMSCRIPTEN_KEEPALIVE void vibrosel_calculate(const char* separator, const char* m,
-                                             const char* y1, const char* y3, const char* kz,
-                                             const char* f, const char* a) {
+EMSCRIPTEN_KEEPALIVE void vibrosel_calculate(const char* separator, const char* m, const char* y1,
+                                             const char* y3, const char* kz, const char* f,
+                                             const char* a) {
     // Only the mass is checked for emptiness; blanks are not empty.
     if (*m == '\0') {
         PageNotice(form1::kEmptyMassNotice);

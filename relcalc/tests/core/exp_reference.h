@@ -15,7 +15,7 @@ namespace relcalc::testing {
 // MPFR with the double's exponent range, for one thread; the previous range
 // comes back when it goes.
 class ReferenceExp {
-public:
+  public:
     ReferenceExp() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
         mpfr_set_emin(-1073);  // 2^-1074 = 0.5 * 2^-1073, the least subnormal
         mpfr_set_emax(1024);
@@ -39,7 +39,7 @@ public:
         return mpfr_get_d(y_, MPFR_RNDN);
     }
 
-private:
+  private:
     mpfr_exp_t emin_, emax_;
     mpfr_t x_, y_;
 };
@@ -49,24 +49,27 @@ private:
 // subnormals included, many below -746); the underflow range (-746 to
 // -707); and positive ones up to overflow, so that the whole range is seen.
 class ExpArguments {
-public:
+  public:
     explicit ExpArguments(std::uint64_t seed) : state_(seed) {}
 
     double Next() {
         const std::uint64_t bits = Random();
         const double unit = static_cast<double>(bits >> 11) * 0x1p-53;  // [0, 1)
         switch (count_++ % 4) {
-        case 0: return -746 * unit;
-        case 1: {
-            const std::uint64_t exponent = (bits >> 52) % 1033;  // magnitudes below 2^10
-            return Bits((std::uint64_t{1} << 63) | (exponent << 52) | (Random() >> 12));
-        }
-        case 2: return -707 - 39 * unit;
-        default: return 710 * unit;
+            case 0:
+                return -746 * unit;
+            case 1: {
+                const std::uint64_t exponent = (bits >> 52) % 1033;  // magnitudes below 2^10
+                return Bits((std::uint64_t{1} << 63) | (exponent << 52) | (Random() >> 12));
+            }
+            case 2:
+                return -707 - 39 * unit;
+            default:
+                return 710 * unit;
         }
     }
 
-private:
+  private:
     std::uint64_t Random() {  // splitmix64
         std::uint64_t z = (state_ += 0x9e3779b97f4a7c15);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;

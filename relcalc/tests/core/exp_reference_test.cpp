@@ -11,7 +11,6 @@
 namespace relcalc {
 namespace {
 
-
 // Exp against MPFR over a million arguments across the whole range: every
 // result must be the correctly rounded one, to the bit.
 TEST(ExpReferenceTest, MillionArgumentsRoundedAsMpfr) {
@@ -22,7 +21,8 @@ TEST(ExpReferenceTest, MillionArgumentsRoundedAsMpfr) {
         const double x = arguments.Next();
         const double got = Exp(x);
         const double want = reference(x);
-        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) && ++mismatches <= 10)
+        if (std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(want) &&
+            ++mismatches <= 10)
             ADD_FAILURE() << std::hexfloat << "Exp(" << x << ") = " << got << ", not " << want;
     }
     EXPECT_EQ(mismatches, 0);
@@ -39,12 +39,16 @@ TEST(ExpReferenceTest, EachStepAloneRoundedAsMpfr) {
         if (x < -746) x = std::fmod(x, 746.0);  // the steps' own domain
         const double want = reference(x);
         const double accurate = exp_detail::ExpAccurate(x);
-        if (std::bit_cast<std::uint64_t>(accurate) != std::bit_cast<std::uint64_t>(want) && ++mismatches <= 10)
+        if (std::bit_cast<std::uint64_t>(accurate) != std::bit_cast<std::uint64_t>(want) &&
+            ++mismatches <= 10)
             ADD_FAILURE() << std::hexfloat << "ExpAccurate(" << x << ") = " << accurate << ", not "
                           << want;
         double quick = 0;
-        if (exp_detail::ExpQuick(x, quick) && std::bit_cast<std::uint64_t>(quick) != std::bit_cast<std::uint64_t>(want) && ++mismatches <= 10)
-            ADD_FAILURE() << std::hexfloat << "ExpQuick(" << x << ") = " << quick << ", not " << want;
+        if (exp_detail::ExpQuick(x, quick) &&
+            std::bit_cast<std::uint64_t>(quick) != std::bit_cast<std::uint64_t>(want) &&
+            ++mismatches <= 10)
+            ADD_FAILURE() << std::hexfloat << "ExpQuick(" << x << ") = " << quick << ", not "
+                          << want;
     }
     EXPECT_EQ(mismatches, 0);
 }

@@ -10,7 +10,6 @@
 namespace relcalc {
 namespace {
 
-
 struct ExpCase {
     double x;
     double want;  // e^x rounded to the nearest double (GNU MPFR)

@@ -94,7 +94,12 @@ void DumpUnit(suite::Seeded& random, std::uint64_t unit, std::string& out) {
         AppendLine(out, "table", row);
 
     const std::string performer = "UNIT " + std::to_string(unit);
-    const relcalc::ReportData report{relcalc::TitleLine(), performer, Ts, Tp, catalogue, result,
+    const relcalc::ReportData report{relcalc::TitleLine(),
+                                     performer,
+                                     Ts,
+                                     Tp,
+                                     catalogue,
+                                     result,
                                      relcalc::ReportDate{2024, 5, 17, 5}};
     for (const std::string& line : relcalc::ReportLines(report)) {
         out += line;

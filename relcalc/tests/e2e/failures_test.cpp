@@ -1,7 +1,7 @@
 // The ways a scripted run of relcalc ends other than with a written report:
 // failed files and devices, and the end of the input.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"ReportToAFullStandardOutput", HelpAnswers() + EntryAnswers() + "0\n",
                     "/dev/full", Printer::None, 101, "Runtime error 101 at WriteReport.\n"},
         FailureCase{"PrinterRefusesTheJob", HelpAnswers() + EntryAnswers() + "1\n", "",
-                    Printer::Refusing, 160,
-                    "Runtime error 160 at WriteReport.\nlp: a message\n"},
+                    Printer::Refusing, 160, "Runtime error 160 at WriteReport.\nlp: a message\n"},
         FailureCase{"NoPrintCommand", HelpAnswers() + EntryAnswers() + "1\n", "", Printer::Missing,
                     160, "Runtime error 160 at AskOutputDevice.\n"}),
     [](const auto& info) { return info.param.name; });
@@ -252,13 +251,13 @@ TEST_P(FileSizeLimit, IsADiskWriteErrorThatKeepsWhatFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, FileSizeLimit,
-    ::testing::Values(
-        LimitCase{"HelpFile", HelpAnswers(true, "help.txt"), "help.txt",
-                  "Runtime error 101 at SaveHelpText.\n"},
-        LimitCase{"ReportFile", HelpAnswers() + EntryAnswers() + ReportToFile("r.txt"), "r.txt",
-                  "Runtime error 101 at WriteReport.\n"},
-        LimitCase{"ReportOnTheStandardOutput", HelpAnswers() + EntryAnswers() + "0\n", "out.txt",
-                  "Runtime error 101 at WriteReport.\n"}),
+    ::testing::Values(LimitCase{"HelpFile", HelpAnswers(true, "help.txt"), "help.txt",
+                                "Runtime error 101 at SaveHelpText.\n"},
+                      LimitCase{"ReportFile",
+                                HelpAnswers() + EntryAnswers() + ReportToFile("r.txt"), "r.txt",
+                                "Runtime error 101 at WriteReport.\n"},
+                      LimitCase{"ReportOnTheStandardOutput", HelpAnswers() + EntryAnswers() + "0\n",
+                                "out.txt", "Runtime error 101 at WriteReport.\n"}),
     [](const auto& info) { return info.param.name; });
 
 // The interrupt byte as the answer of a Y/N question ends the run as SIGINT

@@ -200,10 +200,18 @@ bool IsInterrupt(Way way) {
 // Ends the run the given way; the interrupt key comes after `keys`.
 void EndBy(PtyRun& run, Way way, const char* keys) {
     switch (way) {
-        case Way::CtrlCKey: run.Type(keys); break;
-        case Way::SigInt: run.Signal(SIGINT); break;
-        case Way::SigTerm: run.Signal(SIGTERM); break;
-        case Way::SigHup: run.Signal(SIGHUP); break;
+        case Way::CtrlCKey:
+            run.Type(keys);
+            break;
+        case Way::SigInt:
+            run.Signal(SIGINT);
+            break;
+        case Way::SigTerm:
+            run.Signal(SIGTERM);
+            break;
+        case Way::SigHup:
+            run.Signal(SIGHUP);
+            break;
     }
 }
 
@@ -211,9 +219,12 @@ void EndBy(PtyRun& run, Way way, const char* keys) {
 // that signal once the terminal is restored.
 bool EndedAsItShould(int status, Way way) {
     switch (way) {
-        case Way::SigTerm: return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
-        case Way::SigHup: return WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP;
-        default: return WIFEXITED(status) && WEXITSTATUS(status) == 255;
+        case Way::SigTerm:
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
+        case Way::SigHup:
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP;
+        default:
+            return WIFEXITED(status) && WEXITSTATUS(status) == 255;
     }
 }
 
@@ -239,8 +250,7 @@ TEST_P(WayOut, RestoresTheTerminal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WayOut,
-                         ::testing::ValuesIn(kWays),
+INSTANTIATE_TEST_SUITE_P(Ways, WayOut, ::testing::ValuesIn(kWays),
                          [](const auto& info) { return info.param.name; });
 
 // A crash, an abort or SIGQUIT during a question: the terminal is given back
@@ -428,8 +438,7 @@ TEST_P(WaitingForSize, EndsOnTheInterruptKeyAndOnSignals) {
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, WaitingForSize,
-                         ::testing::ValuesIn(kWays),
+INSTANTIATE_TEST_SUITE_P(Ways, WaitingForSize, ::testing::ValuesIn(kWays),
                          [](const auto& info) { return info.param.name; });
 
 // A terminal smaller than the screen at start, and the size it is asked
@@ -627,10 +636,10 @@ TEST(Terminal, ThePrintCommandsMessageFollowsTheRestoredTerminal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, ScreenError,
-    ::testing::Values(
-        ScreenErrorCase{"MissingFolder", "2\rmissing/r.txt\r", false, 3, "AskOutputDevice"},
-        // The terminal never takes the place of the closed standard output.
-        ScreenErrorCase{"ClosedStandardOutput", "3\r", true, 101, "WriteReport"}),
+    ::testing::Values(ScreenErrorCase{"MissingFolder", "2\rmissing/r.txt\r", false, 3,
+                                      "AskOutputDevice"},
+                      // The terminal never takes the place of the closed standard output.
+                      ScreenErrorCase{"ClosedStandardOutput", "3\r", true, 101, "WriteReport"}),
     [](const auto& info) { return info.param.name; });
 
 // The wait for a print command that never ends, cut short by the interrupt

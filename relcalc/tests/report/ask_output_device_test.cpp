@@ -16,8 +16,8 @@ namespace relcalc {
 namespace {
 
 using testing::FakePrinter;
-using testing::ScopedPath;
 using testing::ReadFile;
+using testing::ScopedPath;
 using testing::TempDir;
 using testing::WorkedExample;
 

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "app/runtime_error.h"
 #include "console/console.h"
@@ -23,8 +23,8 @@ namespace relcalc {
 namespace {
 
 using testing::FakePrinter;
-using testing::ScopedPath;
 using testing::ReadFile;
+using testing::ScopedPath;
 using testing::TempDir;
 
 TEST(RuntimeErrorText, NumberInThreeDigitsAndTheLocation) {
@@ -159,10 +159,11 @@ TEST_F(Printer, ARefusedJobIsADeviceWriteFaultWithTheCommandsMessage) {
 // left blocked on a full pipe), and only the first bytes are kept.
 TEST_F(Printer, ALongMessageIsReadToItsEndAndKeptInPart) {
     const FakePrinter lp(dir_.path(), {.status = 1});
-    std::ofstream(lp.bin() / "lp") << "#!/bin/sh\n"
-                                   << "/bin/cat > /dev/null\n"
-                                   << "/usr/bin/yes 'lp: no such queue' | /usr/bin/head -c 1000000 >&2\n"
-                                   << "exit 1\n";
+    std::ofstream(lp.bin() / "lp")
+        << "#!/bin/sh\n"
+        << "/bin/cat > /dev/null\n"
+        << "/usr/bin/yes 'lp: no such queue' | /usr/bin/head -c 1000000 >&2\n"
+        << "exit 1\n";
     const ScopedPath path(lp.bin());
     auto opened = OpenPrinter(console_, "AskOutputDevice");
     ASSERT_TRUE(opened.sink);

@@ -24,8 +24,8 @@ FakePrinter::FakePrinter(const std::filesystem::path& dir, Behaviour behaviour)
                                << (behaviour.reads ? "/bin/cat > " + in("lp.job") + "\n" : "")
                                << "echo 'request id is queue-1 (1 file(s))'\n"
                                << "echo 'lp: a message' >&2\n"
-                               << (behaviour.hangs ? "exec /bin/sleep 1000\n" : "")
-                               << "exit " << behaviour.status << "\n";
+                               << (behaviour.hangs ? "exec /bin/sleep 1000\n" : "") << "exit "
+                               << behaviour.status << "\n";
     std::filesystem::permissions(bin_ / "lp", std::filesystem::perms::owner_all);
 }
 

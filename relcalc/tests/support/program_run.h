@@ -10,11 +10,11 @@
 namespace relcalc::testing {
 
 struct RunOptions {
-    std::filesystem::path dir;     // working directory
-    std::string input;             // standard input, from a file
-    std::string stdoutPath;        // where the standard output goes; empty: captured
-    std::vector<std::string> env;  // NAME=value set on top of the test's environment
-    long fileSizeLimit = 0;        // bytes, as `ulimit -f` sets it; 0: none
+    std::filesystem::path dir;             // working directory
+    std::string input;                     // standard input, from a file
+    std::string stdoutPath;                // where the standard output goes; empty: captured
+    std::vector<std::string> env;          // NAME=value set on top of the test's environment
+    long fileSizeLimit = 0;                // bytes, as `ulimit -f` sets it; 0: none
     std::filesystem::path inputPath = {};  // standard input from this file instead, when set
     std::vector<int> ignoredSignals = {};  // ignored at start, as nohup does with SIGHUP
 };
@@ -23,8 +23,8 @@ struct RunResult {
     int status = -1;  // exit status, or -1 when killed by a signal
     int signal = 0;
     bool timedOut = false;
-    std::string out;  // captured standard output
-    std::string err;  // captured standard error
+    std::string out;     // captured standard output
+    std::string err;     // captured standard error
     long maxRssKiB = 0;  // the peak memory of the run
 };
 

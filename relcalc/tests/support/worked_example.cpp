@@ -7,12 +7,12 @@ namespace {
 
 // The answers of the rows, one question each.
 constexpr const char* kRowAnswers[] = {
-    "12", "0.5", "8", "0.7", "0",  // row 1
-    "40", "0.3", "0",              // row 2
-    "0",  "0",   "0",              // rows 3 to 5
-    "10", "0.4", "0",              // row 6
-    "0",  "0",   "0",              // rows 7 to 9
-    "150", "0",                    // rows 10 and 11
+    "12",  "0.5", "8", "0.7", "0",  // row 1
+    "40",  "0.3", "0",              // row 2
+    "0",   "0",   "0",              // rows 3 to 5
+    "10",  "0.4", "0",              // row 6
+    "0",   "0",   "0",              // rows 7 to 9
+    "150", "0",                     // rows 10 and 11
 };
 
 std::string Line(const std::string& text, Answers how) {

@@ -47,7 +47,8 @@ inline std::string HelpAnswers(bool saveHelp, const std::string& helpName = "") 
 }
 
 // The user's name, the eleven rows, no corrections, Ts, Tp and T.
-std::string EntryAnswers(Answers how = Answers::Scripted, const std::string& performer = kPerformer);
+std::string EntryAnswers(Answers how = Answers::Scripted,
+                         const std::string& performer = kPerformer);
 
 // The device question answered 2 and the file name.
 std::string ReportToFile(const std::string& name, Answers how = Answers::Scripted);

@@ -52,8 +52,9 @@ inline void AppendExact(std::string& out, double x) {
         return;
     }
     char buffer[48];
-    const int n = std::snprintf(buffer, sizeof buffer, "%016llx %.17g",
-                                static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)), x);
+    const int n =
+        std::snprintf(buffer, sizeof buffer, "%016llx %.17g",
+                      static_cast<unsigned long long>(std::bit_cast<std::uint64_t>(x)), x);
     out.append(buffer, static_cast<std::size_t>(n));
 }
 

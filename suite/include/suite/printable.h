@@ -65,10 +65,18 @@ inline std::string Printable(std::string_view text) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             switch (byte) {
-                case '\\': out += "\\\\"; break;
-                case '\t': out += "\\t"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
+                case '\\':
+                    out += "\\\\";
+                    break;
+                case '\t':
+                    out += "\\t";
+                    break;
+                case '\n':
+                    out += "\\n";
+                    break;
+                case '\r':
+                    out += "\\r";
+                    break;
                 default:
                     if (byte < 0x20 || byte == 0x7F)
                         AppendHex(out, byte);
@@ -79,7 +87,8 @@ inline std::string Printable(std::string_view text) {
             continue;
         }
         const std::size_t length = Utf8SequenceLength(text.substr(i));
-        const bool c1 = length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+        const bool c1 =
+            length == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
         if (length > 0 && !c1) {
             out.append(text.substr(i, length));
             i += length;

@@ -34,7 +34,8 @@ inline int QtOptionValues(std::string_view option) {
     if (option.starts_with("--")) option.remove_prefix(1);
     if (!option.starts_with('-')) return -1;
     // These also take their value after "=" in the same argument.
-    for (const std::string_view joined : {"-style=", "-stylesheet=", "-qmljsdebugger=", "-session="})
+    for (const std::string_view joined :
+         {"-style=", "-stylesheet=", "-qmljsdebugger=", "-session="})
         if (option.starts_with(joined)) return 0;
     for (const Known& known : kKnown)
         if (option == known.name) return known.values;

@@ -23,7 +23,6 @@
 #include <QScreen>
 #include <QStyleOption>
 
-
 #include "app/sourcedataexchange.h"
 #include "app/sourcedatatemplate.h"
 #include "core/sourcedata.h"
@@ -152,8 +151,10 @@ int main(int argc, char* argv[]) {
     QPushButton* accept = nullptr;
     for (const DialogControl& c : tpl.controls) {
         QWidget* w = Control(c, dialog, group);
-        if (c.kind != ControlKind::AutoRadioButton) group = nullptr;
-        else if (!groups.contains(group)) groups.append(group);
+        if (c.kind != ControlKind::AutoRadioButton)
+            group = nullptr;
+        else if (!groups.contains(group))
+            groups.append(group);
         if (c.id != kNoControlId) w->setObjectName(QString::number(c.id));
         w->setGeometry(Place(units, c.x, c.y, c.cx, c.cy));
         if (c.id == IDOK) accept = static_cast<QPushButton*>(w);

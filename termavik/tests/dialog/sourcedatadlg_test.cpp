@@ -191,10 +191,10 @@ TEST_F(SourceDataDlgTest, RadioGroupsAreSeparateAndReadAsPositions) {
 // the expected order is written in numbers: it also holds the named ids to
 // the template's own.
 TEST_F(SourceDataDlgTest, TabReachesTheCheckedButtonOfEachGroupInTemplateOrder) {
-    const std::vector<QString> expected = {"1",    "2",    "1003", "1005", "1007", "1008", "1009",
-                                           "1010", "1011", "1012", "1014", "1015", "1018", "1019",
-                                           "1020", "1021", "1022", "1023", "1024", "1025", "1016",
-                                           "1026", "1"};
+    const std::vector<QString> expected = {"1",    "2",    "1003", "1005", "1007", "1008",
+                                           "1009", "1010", "1011", "1012", "1014", "1015",
+                                           "1018", "1019", "1020", "1021", "1022", "1023",
+                                           "1024", "1025", "1016", "1026", "1"};
     dlg.m_layout = 1;  // the stop follows the check, not the first button
     RunModal(dlg, [&](QDialog& w) {
         std::vector<QString> order = {w.focusWidget()->objectName()};

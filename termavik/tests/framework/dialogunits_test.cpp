@@ -25,7 +25,7 @@ TEST(BaseUnitsTest, AreTheAverageLetterWidthAndTheHeightOfTheFont) {
     const struct {
         const char* face;
         int points;
-    } fonts[] = {{"MS Sans Serif", 8},     {"MS Sans Serif", 10},  {"MS Sans Serif", 16},
+    } fonts[] = {{"MS Sans Serif", 8},    {"MS Sans Serif", 10},  {"MS Sans Serif", 16},
                  {"Liberation Serif", 9}, {"Liberation Mono", 8}, {"DejaVu Sans", 11}};
     for (const auto& f : fonts) {
         const QFont font = DialogFont(f.face, f.points);

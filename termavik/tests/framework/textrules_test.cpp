@@ -83,7 +83,8 @@ TEST(ParseNumberTest, LongTextsAreJudgedOnTheirExactMagnitude) {
     for (const auto& c : cases) {
         const auto parsed = ParseNumber(c.text);
         ASSERT_TRUE(parsed.has_value()) << c.text.substr(0, 40);
-        EXPECT_EQ(*parsed, c.value) << c.text.substr(0, 20) << "..." << c.text.substr(c.text.size() - 20);
+        EXPECT_EQ(*parsed, c.value)
+            << c.text.substr(0, 20) << "..." << c.text.substr(c.text.size() - 20);
     }
 }
 

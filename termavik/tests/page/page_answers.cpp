@@ -119,10 +119,8 @@ QJsonObject RunCase(const QJsonObject& c, QJsonObject* geometry) {
     const int result = dlg.DoModal();
     LineCollector collector;
     if (result == IDOK) DrawResults(dlg.Record(), collector);
-    return QJsonObject{{"name", c["name"]},
-                       {"presses", presses},
-                       {"result", result},
-                       {"lines", collector.lines}};
+    return QJsonObject{
+        {"name", c["name"]}, {"presses", presses}, {"result", result}, {"lines", collector.lines}};
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QFont>
-#include <QRect>
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <functional>
 

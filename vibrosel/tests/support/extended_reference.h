@@ -15,7 +15,16 @@
 namespace vibrosel_test {
 
 enum ExtendedOp : unsigned {
-    kAdd, kSub, kMul, kDiv, kSqrt, kRound, kToInt64, kFromInt64, kCompare, kOpCount
+    kAdd,
+    kSub,
+    kMul,
+    kDiv,
+    kSqrt,
+    kRound,
+    kToInt64,
+    kFromInt64,
+    kCompare,
+    kOpCount
 };
 inline const char* const kExtendedOpNames[kOpCount] = {
     "add", "sub", "mul", "div", "sqrt", "round", "to_int64", "from_int64", "compare"};
@@ -82,26 +91,38 @@ inline vibrosel::Extended MakeOperand(unsigned kind, std::uint16_t bits, std::ui
     constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
     const std::uint16_t sign = bits & Extended::kSignBit;
     auto normal = [&](int exponent, std::uint64_t sig) {
-        return Extended::FromBits(
-            static_cast<std::uint16_t>(sign | (Extended::kBias + exponent)), sig | kTop);
+        return Extended::FromBits(static_cast<std::uint16_t>(sign | (Extended::kBias + exponent)),
+                                  sig | kTop);
     };
     switch (kind % 16) {
-        case 0: return Extended::FromBits(sign, 0);
-        case 1: return Extended::QuietNaN();
-        case 2: return Extended(static_cast<std::int64_t>(significand) >> (bits % 64));
-        case 3: return Extended(static_cast<std::int64_t>(significand % 2001) - 1000);
-        case 4: case 5: case 6: case 7: return normal(bits % 8001 - 4000, significand);
-        case 8: case 9:
-            return normal(bits % 8001 - 4000, significand & (~std::uint64_t{0} << ((bits >> 9) % 64)));
+        case 0:
+            return Extended::FromBits(sign, 0);
+        case 1:
+            return Extended::QuietNaN();
+        case 2:
+            return Extended(static_cast<std::int64_t>(significand) >> (bits % 64));
+        case 3:
+            return Extended(static_cast<std::int64_t>(significand % 2001) - 1000);
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+            return normal(bits % 8001 - 4000, significand);
+        case 8:
+        case 9:
+            return normal(bits % 8001 - 4000,
+                          significand & (~std::uint64_t{0} << ((bits >> 9) % 64)));
         case 13: {  // a square of 32 bits, or one unit in the last place beside it
             const std::uint64_t root = (significand >> 32) | (std::uint64_t{1} << 31);
             const std::uint64_t square = root * root;
             const std::uint64_t normalized = square << std::countl_zero(square);
             return normal(bits % 201 - 100, normalized + (bits >> 9) % 3 - 1);
         }
-        case 14: case 15:
+        case 14:
+        case 15:
             return normal(bits % 141 - 70, significand & (~std::uint64_t{0} << (bits % 64)));
-        default: break;
+        default:
+            break;
     }
     const std::uint16_t nearExponent = near.signExponent() & Extended::kExponentMask;
     if (near.IsNaN() || nearExponent == 0) return normal(bits % 141 - 70, significand);
