@@ -20,7 +20,7 @@ fail() {
 }
 
 package_of() {
-  local found=("$1/$2"_"$version"-1_"$arch".deb)
+  local found=("$1/${2}_${version}-1_${arch}.deb")
   [[ -f "${found[0]}" ]] || fail "no package for $2 in $1"
   echo "${found[0]}"
 }
