@@ -26,6 +26,7 @@ Pillow (scripts/packages/test.txt and web-test.txt). Every process it starts
 when it ends. Exit status: 0 when every picture was made, 1 otherwise.
 """
 import argparse
+import contextlib
 import io
 import os
 import shutil
@@ -59,6 +60,9 @@ STABLE_GRABS = 3
 STABLE_GAP_S = 0.1
 # Where the session finds the programs' private home.
 HOME_VARIABLE = "SCREENSHOTS_HOME"
+# tests/smoke/xsession.py, imported for the desktop part only: it needs
+# pyatspi, which the pages do not.
+xsession = None
 # What is typed into relcalc's page ("\n" is Enter): the three help pages,
 # "N" to both questions, the performer's name, then the first six rows of the
 # worked example; the picture shows the table as row 7 is asked for.
@@ -95,8 +99,6 @@ def window_box(window):
 def grab_window(pid, title):
     """The screen cut to the program's window of this title, once the window
     has been drawn and stays as it is."""
-    import xsession
-
     window = xsession.wait_for("the X window " + title, lambda: xsession.x_window(pid, title))
     box = window_box(window)
     display = os.environ["DISPLAY"]
@@ -113,15 +115,20 @@ def grab_window(pid, title):
     return xsession.wait_for("the window %s to be drawn" % title, steady)
 
 
-def vibrosel(exe, folder, language, env):
-    import xsession
-
+@contextlib.contextmanager
+def started(exe, env, role, name):
+    """Starts the program and yields it with its first top-level window of
+    this role and name, once that shows on the bus; ends it afterwards."""
     with xsession.program([exe], **env) as process:
-        app = xsession.wait_for("vibrosel on the bus", lambda: xsession.application(process.pid),
-                                xsession.START_SECONDS)
-        frame = xsession.wait_for(
-            "the window", lambda: xsession.top_level(app, "frame", name="Vibroizolation"),
-            xsession.START_SECONDS)
+        app = xsession.wait_for("the program on the bus",
+                                lambda: xsession.application(process.pid), xsession.START_SECONDS)
+        window = xsession.wait_for(name, lambda: xsession.top_level(app, role, name=name),
+                                   xsession.START_SECONDS)
+        yield process, app, window
+
+
+def vibrosel(exe, folder, language, env):
+    with started(exe, env, "frame", "Vibroizolation") as (process, _, frame):
         calculate = xsession.wait_for("menu item Расчет", lambda: xsession.find(
             frame, "menu item", "Расчет", must_show=False))
         calculate.queryAction().doAction(0)
@@ -132,14 +139,7 @@ def vibrosel(exe, folder, language, env):
 
 
 def termavik(exe, folder, language, env):
-    import xsession
-
-    with xsession.program([exe], **env) as process:
-        app = xsession.wait_for("termavik on the bus", lambda: xsession.application(process.pid),
-                                xsession.START_SECONDS)
-        dialog = xsession.wait_for(
-            "the input dialog", lambda: xsession.top_level(app, "dialog", name="Исходные данные"),
-            xsession.START_SECONDS)
+    with started(exe, env, "dialog", "Исходные данные") as (process, app, dialog):
         save(grab_window(process.pid, "Исходные данные"), folder, "termavik-dialog", language)
         xsession.press(xsession.wait_for("Расчет", lambda: xsession.find(
             dialog, "push button", "Расчет")))
@@ -178,6 +178,7 @@ def desktop(args):
 
 
 def desktop_pictures(args):
+    global xsession
     import xsession
 
     what = "desktop pictures"
@@ -268,9 +269,6 @@ def main():
 
     status = 0
     if args.part in ("all", "desktop"):
-        # Only here: the pages need no accessibility bus (pyatspi).
-        import xsession
-
         status = desktop_pictures(args)
         # The session runs this command line again, for the desktop part only.
         if xsession.inside():
