@@ -17,13 +17,14 @@ accessibility bus as the smoke tests drive them (tests/smoke/xsession.py);
 each picture is the screen cut to the window. The pages (from the built site,
 default dist/web/, as ./scripts/web.sh builds it) open in headless Chromium,
 as the browser tests open them (web/tests/webtest.py): the index page in a
-viewport of 1024 x 400, relcalc's screen cut out of its page. The language is the programs' locale (ru: ru_RU.UTF-8, en:
-en_US.UTF-8) and the browser's preferred language.
+viewport of 1024 x 400, relcalc's screen cut out of its page. The language
+is the programs' locale (ru: ru_RU.UTF-8, en: en_US.UTF-8) and the browser's
+preferred language.
 
 Run it with Debian's /usr/bin/python3, which carries pyatspi, Selenium and
 Pillow (scripts/packages/test.txt and web-test.txt). Every process it starts
-(Xvfb, the bus, the programs, Chromium) and every folder it makes are gone
-when it ends. Exit status: 0 when every picture was made, 1 otherwise.
+(Xvfb, the bus, the programs, Chromium) and every temporary folder it makes
+are gone when it ends. Exit status: 0 when every picture was made, 1 otherwise.
 """
 import argparse
 import contextlib
