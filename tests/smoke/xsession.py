@@ -34,24 +34,31 @@ class Failed(Exception):
     """A check that did not hold; the text says what was seen instead."""
 
 
-def run(checks, seconds=240):
+def inside():
+    """Whether this process is the one that run() started inside the private
+    session (a driver that does more than its checks does the rest outside)."""
+    return bool(os.environ.get(_INSIDE))
+
+
+def run(checks, seconds=240, what="smoke test"):
     """Runs checks() in a private X server and session bus, and returns the
     test's exit status: 0 when they passed, 1 when they failed or did not end
     within `seconds`. The driver's own command line is run again inside the
-    session, so a driver calls this from its main and exits with its result."""
-    if os.environ.get(_INSIDE):
+    session, so a driver calls this from its main and exits with its result.
+    `what` names the run in the closing line ("smoke test passed")."""
+    if inside():
         pyatspi.setTimeout(STEP_SECONDS * 1000, START_SECONDS * 1000)
         try:
             checks()
         except Failed as failure:
-            print("smoke test failed:", failure, file=sys.stderr, flush=True)
+            print(what, "failed:", failure, file=sys.stderr, flush=True)
             return 1
-        print("smoke test passed", flush=True)
+        print(what, "passed", flush=True)
         return 0
     try:
         server, display = _start_x_server()
     except Failed as failure:
-        print("smoke test failed:", failure, file=sys.stderr, flush=True)
+        print(what, "failed:", failure, file=sys.stderr, flush=True)
         return 1
     try:
         env = dict(os.environ, DISPLAY=display, **{_INSIDE: "1"})
@@ -64,7 +71,7 @@ def run(checks, seconds=240):
         except subprocess.TimeoutExpired:
             os.killpg(inner.pid, signal.SIGKILL)
             inner.wait()
-            print("smoke test failed: the checks did not end within %d s" % seconds,
+            print("%s failed: the checks did not end within %d s" % (what, seconds),
                   file=sys.stderr, flush=True)
             return 1
     finally:
