@@ -6,9 +6,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${CMAKE_BINARY_DIR}/genera
 add_library(suite_version INTERFACE)
 target_include_directories(suite_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
-# <suite/cli.h>, <suite/qt_options.h> and <suite/qt_translations.h>: the
-# --help and --version answers and the Qt set-up the programs share,
-# header-only.
+# <suite/cli.h>, <suite/qt_options.h>, <suite/qt_display.h> and
+# <suite/qt_translations.h>: the --help and --version answers and the Qt
+# set-up the programs share (the Qt ones for programs that link Qt
+# themselves), header-only.
 add_library(suite_cli INTERFACE)
 target_include_directories(suite_cli INTERFACE ${PROJECT_SOURCE_DIR}/suite/include)
 target_link_libraries(suite_cli INTERFACE suite_version)

@@ -84,6 +84,9 @@ def run_once(argv, mode, env):
 
 
 def quartiles(values):
+    """(median, first quartile, third quartile); a single value is all three."""
+    if len(values) < 2:
+        return values[0], values[0], values[0]
     q1, q2, q3 = statistics.quantiles(values, n=4, method="inclusive")
     return q2, q1, q3
 
@@ -131,6 +134,20 @@ def report(title, results):
               f"{mb[0]:.2f} [{mb[1]:.2f}-{mb[2]:.2f}] {unit}")
 
 
+def xvfb_core(allowed, cpu):
+    """The core for Xvfb: another of the cores this script may use than the
+    runs' own, or that one where there is no other."""
+    others = sorted(allowed - {cpu})
+    return others[0] if others else cpu
+
+
+def positive(text):
+    value = int(text)
+    if value < 1:
+        raise argparse.ArgumentTypeError(f"{value} is not at least 1")
+    return value
+
+
 def start_xvfb(cpu):
     """A private X server for the whole run, on another core than the runs."""
     read, write = os.pipe()
@@ -150,12 +167,18 @@ def start_xvfb(cpu):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--rounds", type=int, default=60)
-    parser.add_argument("--cpu", type=int, default=max(os.sched_getaffinity(0)))
+    # The cores this script was started on (taskset), before it pins itself.
+    allowed = os.sched_getaffinity(0)
+    parser.add_argument("--rounds", type=positive, default=60)
+    parser.add_argument("--cpu", type=int, default=max(allowed),
+                        help="the core the runs are pinned to (one of those it was started on)")
     parser.add_argument("--platform", choices=["offscreen", "xvfb", "both"], default="both")
     parser.add_argument("--build", action="store_true", help="configure and build build-bench first")
     parser.add_argument("--baseline", help="another build folder to compare the programs with")
     args = parser.parse_args()
+    if args.cpu not in allowed:
+        parser.error(f"--cpu {args.cpu} is not one of the cores it may use: "
+                     + ",".join(map(str, sorted(allowed))))
     if args.build:
         subprocess.run(["cmake", "-S", ROOT, "-B", BUILD, "-G", "Ninja", "-DSUITE_BENCHMARKS=ON",
                         "-DBUILD_TESTING=OFF", "-DCMAKE_BUILD_TYPE=RelWithDebInfo"], check=True)
@@ -178,8 +201,7 @@ def main():
             report("offscreen", measure(dict(env, QT_QPA_PLATFORM="offscreen"), args.rounds,
                                         args.baseline))
         if args.platform in ("xvfb", "both"):
-            others = sorted(os.sched_getaffinity(0) ^ set(range(os.cpu_count())))
-            server, display = start_xvfb(others[0] if others else args.cpu)
+            server, display = start_xvfb(xvfb_core(allowed, args.cpu))
             try:
                 report("Xvfb", measure(dict(env, QT_QPA_PLATFORM="xcb", DISPLAY=display),
                                        args.rounds, args.baseline))

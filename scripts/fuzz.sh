@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
 # fuzz.sh [--runs N | --time SECONDS] [NAME...] : installs what is missing,
-# builds every libFuzzer target with clang, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, and runs each (or those named)
-# from its seed corpus: N executions each (default 20000), or for SECONDS
-# each. New inputs that a run finds go to build-fuzz/corpus/NAME, never into
-# the seed folders of the source tree; a failing input is left in
-# build-fuzz/crashes/NAME. A target built with a planted fault must fail
-# within the same limit: there a clean run is the failure.
+# builds the whole tree with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, the libFuzzer targets with it,
+# and runs each target (or those named) from its seed corpus: N executions
+# each (default 20000), or for SECONDS each. An unknown option, or a name
+# that is no target, is a usage error (status 2). New inputs that a run
+# finds go to build-fuzz/corpus/NAME, never into the seed folders of the
+# source tree; a failing input is left in build-fuzz/crashes/NAME. A target
+# built with a planted fault must fail within the same limit: there a clean
+# run is the failure.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+usage="usage: fuzz.sh [--runs N | --time SECONDS] [NAME...]"
+# A wrong command line: the reason and the usage on standard error, status 2.
+refuse() {
+  printf 'fuzz.sh: %s\n%s\n' "$1" "$usage" >&2
+  exit 2
+}
+
 limit=(-runs=20000)
+limited=
 names=()
 while [[ $# -gt 0 ]]; do
   case "$1" in
-    --runs) limit=("-runs=$2"); shift 2 ;;
-    --time) limit=("-max_total_time=$2"); shift 2 ;;
+    --runs | --time)
+      [[ $# -ge 2 && "$2" =~ ^[1-9][0-9]*$ ]] || refuse "$1 needs a whole number above 0"
+      [[ -z "$limited" || "$limited" == "$1" ]] || refuse "--runs and --time exclude each other"
+      limited=$1
+      if [[ "$1" == --runs ]]; then limit=("-runs=$2"); else limit=("-max_total_time=$2"); fi
+      shift 2 ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    -*) refuse "unknown option $(printf %q "$1")" ;;
     *) names+=("$1"); shift ;;
   esac
 done
@@ -25,7 +41,18 @@ done
 build="$root/build-fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSUITE_FUZZ=ON -DBUILD_TESTING=OFF -DSUITE_REQUIRE_GUI=ON >/dev/null
-cmake --build "$build" --target fuzz
+# Every name must be a target of this configuration (some are built on x86
+# only), before the long build starts.
+known=()
+while IFS=$'\t' read -r exe _; do
+  [[ -n "$exe" ]] && known+=("${exe##*/}")
+done < "$build/fuzz-targets.txt"
+for name in "${names[@]}"; do
+  [[ " ${known[*]} " == *" $name "* && "$name" != *" "* ]] ||
+    refuse "no fuzz target is named $(printf %q "$name"); the targets: ${known[*]}"
+done
+# The whole tree, not only the fuzz targets: the configuration must build.
+cmake --build "$build"
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -68,7 +95,10 @@ while IFS=$'\t' read -r exe seeds max_len dict expect; do
   fi
 done < "$build/fuzz-targets.txt"
 
-if [[ $failed -eq 0 ]]; then
+if [[ $ran -eq 0 ]]; then
+  echo "fuzz: no fuzz target to run in $build/fuzz-targets.txt" >&2
+  exit 1
+elif [[ $failed -eq 0 ]]; then
   echo "fuzz: every target ran clean, and every planted fault was caught ($((ran - planted)) targets, $planted planted)" >&2
 else
   echo "fuzz: $failed of $ran targets FAILED" >&2

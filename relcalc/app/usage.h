@@ -9,7 +9,7 @@ namespace relcalc {
 inline constexpr suite::ProgramUsage kUsage{
     "relcalc",
     "Usage: relcalc\n"
-    "       relcalc --help | --version\n"
+    "       relcalc -h | --help | --version\n"
     "\n"
     "Computes the reliability of a radio-electronic unit from the numbers and\n"
     "load factors of its elements: the total failure rate, the mean time between\n"
@@ -18,8 +18,8 @@ inline constexpr suite::ProgramUsage kUsage{
     "reads the answers from it, one a line, and draws nothing. The report goes to\n"
     "the printer (lp), a file or the standard output.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n"
     "\n"
     "The manual page: man 1 relcalc\n"};
 

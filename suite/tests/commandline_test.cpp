@@ -1,7 +1,8 @@
 // The command line the three programs share, run on the built programs as a
-// user types it: --help and --version answered before any terminal or window
-// is set up (no display is given to them), unknown options refused with
-// status 2, and Qt's own options still let through to Qt.
+// user types it: --help (or -h) and --version answered before any terminal or
+// window is set up (no display is given to them), unknown options refused
+// with status 2, Qt's own options still let through to Qt, and a desktop
+// program without a display saying so in one line.
 
 #include <fcntl.h>
 #include <signal.h>
@@ -49,10 +50,11 @@ class TempDir {
 };
 
 // Runs `program` with `args`, standard input from /dev/null and no display of
-// any kind in its environment. A program that went on to open a window or
-// wait for input would be stopped after a bound far above any real run.
+// any kind in its environment but what `env` (NAME=value) sets. A program
+// that went on to open a window or wait for input would be stopped after a
+// bound far above any real run.
 Outcome RunProgram(const std::string& program, const std::vector<std::string>& args,
-                   const std::string& stdoutPath = {}) {
+                   const std::string& stdoutPath = {}, const std::vector<std::string>& env = {}) {
     TempDir dir;
     const std::filesystem::path outPath =
         stdoutPath.empty() ? dir.path() / "out" : std::filesystem::path(stdoutPath);
@@ -73,6 +75,8 @@ Outcome RunProgram(const std::string& program, const std::vector<std::string>& a
         ::dup2(err, 2);
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             ::unsetenv(name);
+        for (const std::string& variable : env)
+            ::putenv(const_cast<char*>(variable.c_str()));
         ::execv(program.c_str(), argv.data());
         ::_exit(126);
     }
@@ -132,6 +136,19 @@ TEST_P(EveryProgram, AnswersHelpAndVersionWithoutADisplay) {
     const Outcome first = RunProgram(p.path, {"--version", "--help"});
     EXPECT_EQ(first.status, 0);
     EXPECT_EQ(first.out, version.out);
+}
+
+// -h is --help, and so the same for the three programs.
+TEST_P(EveryProgram, ShortHelpOptionIsTheUsage) {
+    const Program& p = GetParam();
+    const Outcome help = RunProgram(p.path, {"--help"});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-h"}, {"-h", "--version"}, {"-h", "--nosuch"}}) {
+        const Outcome run = RunProgram(p.path, args);
+        EXPECT_EQ(run.status, 0) << args[0] << " " << run.err;
+        EXPECT_EQ(run.out, help.out);
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 TEST_P(EveryProgram, RefusesAnUnknownOptionWithTheUsage) {
@@ -215,6 +232,64 @@ TEST(ProgramArguments, QtOptionValuesAndTheEndOfOptionsAreNotOurOptions) {
     const Outcome afterEnd = RunProgram(RELCALC_PATH, {"--", "--help"});
     EXPECT_EQ(afterEnd.status, 2);
     EXPECT_EQ(Complaint(afterEnd.err), "relcalc: unexpected argument '--'");
+}
+
+// A display number that no X server on this machine has taken: no socket,
+// in the file system or the abstract namespace, and no lock file.
+std::string FreeDisplay() {
+    const std::string sockets = ReadFile("/proc/net/unix");
+    for (int number = 5417;; ++number) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+        if (std::filesystem::exists(socket) ||
+            std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock") ||
+            sockets.find("@" + socket + "\n") != std::string::npos)
+            continue;
+        return ":" + std::to_string(number);
+    }
+}
+
+// Without a display, or with one that cannot be reached, a desktop program
+// ends with one line that says so and how to get one, and status 1, instead
+// of Qt's advice to reinstall it and an abort. A platform chosen by name that
+// cannot start is named.
+TEST(DesktopPrograms, WithoutADisplaySayWhyInOneLine) {
+    const std::string free = FreeDisplay();
+    const struct {
+        std::vector<std::string> env, args;
+        std::string reason;
+    } cases[] = {
+        {{}, {}, "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)"},
+        {{}, {"-platform", "xcb"}, "no display to open the window on"},
+        {{"DISPLAY=" + free}, {}, "cannot connect to the display DISPLAY='" + free + "'"},
+        {{"DISPLAY=no display\x1B[2J"},
+         {},
+         "cannot connect to the display DISPLAY='no display\\x1B[2J'"},
+        {{"WAYLAND_DISPLAY=suite-no-such-wayland", "DISPLAY=" + free},
+         {},
+         "cannot connect to the display WAYLAND_DISPLAY='suite-no-such-wayland' or DISPLAY='" +
+             free + "'"},
+        {{"QT_QPA_PLATFORM=nosuchplatform"},
+         {},
+         "cannot start Qt's platform 'nosuchplatform' (chosen by -platform or QT_QPA_PLATFORM)"},
+    };
+    for (const Program& p : {kPrograms[1], kPrograms[2]}) {
+        for (const auto& c : cases) {
+            const Outcome run = RunProgram(p.path, c.args, {}, c.env);
+            const std::string head = std::string(p.name) + ": " + c.reason;
+            EXPECT_EQ(run.status, 1) << p.name << " " << c.reason << "\n" << run.err;
+            EXPECT_EQ(run.err.rfind(head, 0), 0u) << run.err;
+            EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+            if (c.reason.find("platform") == std::string::npos) {
+                EXPECT_NE(run.err.find("; --help works without a display\n"), std::string::npos)
+                    << run.err;
+            }
+            EXPECT_EQ(run.out, "");
+        }
+    }
+    // A document named on the command line changes nothing of it.
+    const Outcome named = RunProgram(TERMAVIK_PATH, {"unit.tmv"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.err.rfind("termavik: no display to open the window on", 0), 0u) << named.err;
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace termavik {
 inline constexpr suite::ProgramUsage kUsage{
     "termavik",
     "Usage: termavik [QT-OPTION...] [FILE | /p FILE | /pt FILE PRINTER]\n"
-    "       termavik --help | --version\n"
+    "       termavik -h | --help | --version\n"
     "\n"
     "First figures of the thermal regime of a unit in a casing. The figures are\n"
     "asked for in a dialog at start-up; the window shows nine result lines, which\n"
@@ -20,11 +20,13 @@ inline constexpr suite::ProgramUsage kUsage{
     "  /pt FILE PRINTER  print on PRINTER and exit\n"
     "  --                end of the options: a FILE named --name follows it\n"
     "                    (or write it as ./--name)\n"
-    "  --help            show this help and exit\n"
+    "  -h, --help        show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
     "The switches may also be written -p and -pt, in either case. Qt's own\n"
-    "options are accepted, for example -platform NAME or -style NAME.\n"
+    "options are accepted, for example -platform NAME or -style NAME. The window\n"
+    "needs a display (DISPLAY or WAYLAND_DISPLAY): without one the program says\n"
+    "so and exits with status 1.\n"
     "\n"
     "The manual page: man 1 termavik\n"};
 

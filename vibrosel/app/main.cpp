@@ -4,6 +4,7 @@
 #include "app/usage.h"
 #include "app/window_icon.h"
 #include "forms/form.h"
+#include "suite/qt_display.h"
 #include "suite/qt_options.h"
 #include "suite/qt_translations.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     // The desktop entry the window belongs to (its StartupWMClass is the
     // window class, which Qt takes from the program's name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vibrosel"));
+    suite::ReportPlatformFailure(vibrosel::kUsage, argc, argv);
     QApplication application(argc, argv);
     suite::LoadQtTranslations();
     QApplication::setWindowIcon(vibrosel::WindowIcon());

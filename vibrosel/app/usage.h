@@ -9,18 +9,20 @@ namespace vibrosel {
 inline constexpr suite::ProgramUsage kUsage{
     "vibrosel",
     "Usage: vibrosel [QT-OPTION...]\n"
-    "       vibrosel --help | --version\n"
+    "       vibrosel -h | --help | --version\n"
     "\n"
     "Choice of the four shock absorbers of a vibration-isolated unit, in one\n"
     "window. Numbers are read and written with the decimal separator of the\n"
     "locale (LC_ALL, else LC_NUMERIC, else LANG): a comma under a Russian locale,\n"
     "a full stop under C or English locales.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n"
     "\n"
     "Qt's own options are accepted, for example -platform NAME, -style NAME or\n"
-    "-display DISPLAY; the program takes no other arguments.\n"
+    "-display DISPLAY; the program takes no other arguments. The window needs a\n"
+    "display (DISPLAY or WAYLAND_DISPLAY): without one the program says so and\n"
+    "exits with status 1.\n"
     "\n"
     "The manual page: man 1 vibrosel\n"};
 

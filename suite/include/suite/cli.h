@@ -1,8 +1,8 @@
 #pragma once
 
 // The options every program of the suite answers before it sets anything up
-// (no terminal modes, no window, no toolkit): --help and --version on the
-// standard output with status 0, and a one-line complaint plus the usage on
+// (no terminal modes, no window, no toolkit): --help (or -h) and --version on
+// the standard output with status 0, and a one-line complaint plus the usage on
 // standard error with status 2 for an option the program does not know.
 // Header-only, so that it adds nothing to what a program links.
 
@@ -33,8 +33,8 @@ inline int UsageError(const ProgramUsage& program, const char* message, const ch
 // option it does not know.
 using OptionValues = int (*)(std::string_view option);
 
-// Looks at the options up to a lone "--", which ends them. The first --help
-// or --version is answered and gives the status to end with; an option
+// Looks at the options up to a lone "--", which ends them. The first --help,
+// -h or --version is answered and gives the status to end with; an option
 // starting with "--" that neither is nor `known` accepts is refused. No value
 // means the command line is the program's to read; the values that `known`
 // options take are skipped, so an option's value may start with "--".
@@ -43,8 +43,9 @@ inline std::optional<int> AnswerInfoOptions(const ProgramUsage& program, int arg
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--") break;
-        if (arg == "--help" || arg == "--version") {
-            if (arg == "--help")
+        const bool help = arg == "--help" || arg == "-h";
+        if (help || arg == "--version") {
+            if (help)
                 std::fputs(program.usage, stdout);
             else
                 std::printf("%s %s\n", program.name, SUITE_VERSION);
