@@ -5,9 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "app/form1table.h"
 #include "core/fixed4.h"
 #include "core/isolation.h"
+#include "form1/table.h"
 #include "forms/boxes.h"
 #include "forms/regional.h"
 

@@ -11,7 +11,7 @@
 #include <QMenuBar>
 #include <QWidget>
 
-#include "app/form1table.h"
+#include "form1/table.h"
 
 namespace {
 

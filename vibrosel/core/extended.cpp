@@ -11,9 +11,10 @@ namespace {
 __extension__ typedef unsigned __int128 u128;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
-// Ties go to the even neighbour. Only the fuzz target's self-check builds
-// this file with VIBROSEL_EXTENDED_TIES_AWAY, which plants the classic fault
-// of rounding ties away from zero, to show that its comparison catches it.
+// Ties go to the even neighbour. Only the self-checks of the fuzz target and
+// of the differential test build this file with VIBROSEL_EXTENDED_TIES_AWAY,
+// which plants the classic fault of rounding ties away from zero, to show
+// that their comparisons catch it.
 #if defined(VIBROSEL_EXTENDED_TIES_AWAY)
 constexpr bool kTiesAway = true;
 #else

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 #include <algorithm>
 
 #include "forms/faces.h"
@@ -100,6 +103,22 @@ void TForm::SetMainMenu(const QString& name) {
     menuBar_->setFont(menuFont);
     setMenuBar(menuBar_);
     menu_ = std::make_unique<TMainMenu>(menuBar_);
+    // F10 takes the keyboard to the menu bar, as on the old desktop, and
+    // pressed there again gives it back.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this, &TForm::ToggleMenuBar);
+}
+
+void TForm::ToggleMenuBar() {
+    // Qt takes the keyboard to the menu bar on a lone Alt: the bar sees Alt
+    // pressed by itself in the window, then released. F10 plays that to the
+    // bar, so that it works exactly as Alt does (first title highlighted,
+    // arrows, Enter, Escape). An event of the Alt key itself is made without
+    // the Alt modifier: Qt reads it with the key's own modifier flipped.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(this, &release);
 }
 
 TLabel* TForm::AddLabel(const QString& name, Bounds bounds, const QString& caption,
@@ -172,8 +191,9 @@ namespace {
 // The form layer's style: the platform's own, except that a menu bar's
 // overflow button has no icon (a form's menu bar always has room for its few
 // items, and drawing nothing spares loading every image-format plugin at
-// start-up just to measure that icon), and that box buttons show text only,
-// as the old desktop's did.
+// start-up just to measure that icon), that a title of the menu bar reached
+// with the keyboard is highlighted, and that box buttons show text only, as
+// the old desktop's did.
 class FormStyle : public QProxyStyle {
   public:
     FormStyle() : QProxyStyle(QStyleFactory::create("fusion")) {}
@@ -181,6 +201,21 @@ class FormStyle : public QProxyStyle {
                        const QWidget* widget) const override {
         if (icon == SP_ToolBarHorizontalExtensionButton) return QIcon();
         return QProxyStyle::standardIcon(icon, option, widget);
+    }
+    // Fusion highlights a title of the menu bar only while its menu is open;
+    // a title reached with the keyboard (the bar then has the focus) is
+    // highlighted as well, so that the user sees where the arrow keys are.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && widget && widget->hasFocus() &&
+            (item->state & State_Selected)) {
+            QStyleOptionMenuItem selected = *item;
+            selected.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &selected, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {

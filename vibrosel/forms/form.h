@@ -85,6 +85,7 @@ class TForm : public QMainWindow {
 
   private:
     void PlaceOnScreen();
+    void ToggleMenuBar();
 
     QWidget* client_;
     QPoint position_;

@@ -1,8 +1,12 @@
 // The error box of a rejected figure, as the user and assistive tools see it:
 // the typed text stays text, cannot turn the message around, and is cut
-// short in the box while the edit box keeps all of it.
+// short in the box while the edit box keeps all of it; what the box shows of
+// it is shown whole, however long its words.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QTextLayout>
 #include <algorithm>
@@ -119,6 +123,71 @@ TEST_F(RejectedText, LongTextIsCutInTheBoxButKeptInTheEditBox) {
         EXPECT_TRUE(box.available.contains(box.frame))
             << box.frame.width() << "x" << box.frame.height() << " on " << box.available.width()
             << "x" << box.available.height();
+    }
+}
+
+// How many lines `text` takes in `font` at `width` when broken at word
+// boundaries, and inside a word only where it is longer than a line.
+int LinesAt(const QString& text, const QFont& font, int width) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lines = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        ++lines;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The bands of rows with ink in them: one for each line of text painted.
+int InkedBands(const QImage& image) {
+    int bands = 0;
+    bool inBand = false;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = qGray(image.pixel(x, y)) < 128;
+        bands += ink && !inBand;
+        inBand = ink;
+    }
+    return bands;
+}
+
+// A word longer than the widest box the screen allows is broken inside it,
+// and the box grows down to hold every line, instead of running the word
+// past its right edge.
+TEST_F(RejectedText, AWordLongerThanTheBoxIsBrokenInsideIt) {
+    struct Case {
+        const char* name;
+        QString typed;
+    };
+    const Case cases[] = {
+        {"wide_latin_letters", QString(200, 'W')},
+        {"cyrillic", QString("\u0436").repeated(200)},
+        {"a_long_word_among_short_ones", "a b " + QString(180, 'm') + " c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage painted;
+        QRect label;
+        int lines = 0, lineSpacing = 0;
+        form.Edit1->setText(c.typed);
+        BoxSeen box = vibrosel_test::TriggerAndAnswer(form.N2, [&] {
+            auto* shown = QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+            label = shown->contentsRect();
+            lines = LinesAt(shown->text(), shown->font(), label.width());
+            lineSpacing = QFontMetrics(shown->font()).lineSpacing();
+            painted = shown->grab().toImage();
+        });
+        ASSERT_TRUE(box.shown);
+        EXPECT_GE(lines, 3);  // the case is worth its name
+        EXPECT_GE(label.height(), lines * lineSpacing);
+        EXPECT_EQ(InkedBands(painted), lines);
+        EXPECT_TRUE(box.available.contains(box.frame));
     }
 }
 

@@ -15,8 +15,8 @@
 #include <QMessageBox>
 #include <cstdio>
 
-#include "app/form1table.h"
 #include "app/unit1.h"
+#include "form1/table.h"
 #include "forms/form.h"
 #include "forms/regional.h"
 #include "tests/support/box_answerer.h"

@@ -9,7 +9,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTest>
@@ -524,6 +526,65 @@ TEST_F(Window, CalculationKeysWorkFromAnEditBoxWithoutTypingIntoIt) {
         EXPECT_EQ(Results(), kDefaultResults) << k.name;
         EXPECT_EQ(edit->text(), "150") << k.name;
     }
+}
+
+// How many pixels of a menu-bar title are painted in the highlight colour.
+int HighlightedPixels(QMenuBar& bar, QAction* title) {
+    const QImage image = bar.grab(bar.actionGeometry(title)).toImage();
+    const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == highlight;
+    return count;
+}
+
+// F10, as on the old desktop, and a lone Alt take the keyboard to the menu
+// bar: "Действие" is highlighted but not yet open, Down opens it at
+// "Расчет", and Escape, once in the menu and once on the bar (or F10 on the
+// bar), gives the keyboard back to the edit box it came from.
+TEST_F(Window, F10AndALoneAltTakeTheKeyboardToTheHighlightedMenuBar) {
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QMenuBar* bar = form.menuBar();
+    QAction* title = form.N1->menuAction();
+    const QRect titleArea = bar->actionGeometry(title);
+    const struct {
+        const char* name;
+        void (*press)(QWidget*);
+    } ways[] = {{"F10", [](QWidget* at) { QTest::keyClick(at, Qt::Key_F10); }},
+                {"Alt", [](QWidget* at) {
+                     QTest::keyPress(at, Qt::Key_Alt);
+                     QTest::keyRelease(at, Qt::Key_Alt);
+                 }}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        forms::TEdit* edit = Edit("Edit7");
+        edit->setFocus();
+        EXPECT_EQ(HighlightedPixels(*bar, title), 0);
+        way.press(edit);
+        EXPECT_TRUE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), title);
+        EXPECT_FALSE(form.N1->isVisible());
+        EXPECT_GT(HighlightedPixels(*bar, title), titleArea.width() * titleArea.height() / 2);
+        QTest::keyClick(bar, Qt::Key_Down);
+        EXPECT_TRUE(form.N1->isVisible());
+        EXPECT_EQ(form.N1->activeAction(), form.N2);
+        QTest::keyClick(form.N1, Qt::Key_Escape);
+        EXPECT_FALSE(form.N1->isVisible());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), "150");
+    }
+    // F10 on the bar gives the keyboard back at once.
+    forms::TEdit* edit = Edit("Edit9");
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F10);
+    ASSERT_TRUE(bar->hasFocus());
+    QTest::keyClick(bar, Qt::Key_F10);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_EQ(HighlightedPixels(*bar, title), 0);
 }
 
 // WCAG contrast ratio of two colours, 1 to 21; 4.5 is enough for small text.

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "app/form1table.h"
 #include "core/fixed4.h"
 #include "core/isolation.h"
+#include "form1/table.h"
 #include "web/glue/json_writer.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "app/form1table.h"
+#include "form1/table.h"
 
 namespace form1 {
 namespace {
