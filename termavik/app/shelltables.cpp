@@ -1,8 +1,8 @@
 #include "app/shelltables.h"
 
-#include "app/resource.h"
-#include "framework/commandids.h"
 #include "framework/resourcetable.h"
+#include "rules/commandids.h"
+#include "tables/resource.h"
 
 // The pictures are XPM files, which are C arrays as well: Qt reads an array in
 // memory with its own XPM reader, whereas reading any image file, PNG

@@ -1,12 +1,12 @@
 #include "framework/application.h"
 
-#include "framework/commandids.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/printsupport.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
+#include "rules/commandids.h"
 #include "suite/qt_options.h"
 #include "suite/qt_translations.h"
 

@@ -1,9 +1,9 @@
 #include "framework/controlbars.h"
 
 #include "framework/afx.h"
-#include "framework/commandids.h"
 #include "framework/frame.h"
 #include "framework/resourcetable.h"
+#include "rules/commandids.h"
 
 #include <QApplication>
 #include <QKeyEvent>

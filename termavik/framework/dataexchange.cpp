@@ -8,7 +8,7 @@
 
 #include "framework/afx.h"
 #include "framework/controlid.h"
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "framework/frame.h"
 
 #include "framework/afx.h"
-#include "framework/commandids.h"
 #include "framework/document.h"
 #include "framework/resourcetable.h"
 #include "framework/view.h"
+#include "rules/commandids.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "app/abouttemplate.h"
-#include "app/sourcedataexchange.h"
-#include "app/sourcedatatemplate.h"
 #include "core/resultlines.h"
 #include "core/results.h"
 #include "core/sourcedata.h"
-#include "framework/dialogscale.h"
-#include "framework/textrules.h"
+#include "rules/dialogscale.h"
+#include "rules/textrules.h"
+#include "tables/abouttemplate.h"
+#include "tables/sourcedataexchange.h"
+#include "tables/sourcedatatemplate.h"
 #include "web/glue/json_writer.h"
 
 namespace {

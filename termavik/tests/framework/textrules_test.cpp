@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/dataexchange.h"
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 #include "tests/support/locale.h"
 
 namespace {

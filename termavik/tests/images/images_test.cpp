@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/resource.h"
 #include "app/shelltables.h"
 #include "framework/resourcetable.h"
+#include "tables/resource.h"
 #include "tests/support/qstring_print.h"
 
 namespace {

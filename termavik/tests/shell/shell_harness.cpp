@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/qtprintsupport.h"
+#include "print/qtprintsupport.h"
 
 #include <QApplication>
 #include <QPrinter>

@@ -1,4 +1,4 @@
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 #include <cmath>
 #include <cstdio>
