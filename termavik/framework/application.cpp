@@ -42,7 +42,8 @@ int CWinApp::Run(int& argc, char** argv) {
 }
 
 bool CWinApp::Start(const QStringList& args) {
-    if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
+    if (m_pszAppName.isEmpty())
+        m_pszAppName = QString::fromStdString(m_resources.String(ids::kAppTitle));
     QApplication::setApplicationName(m_pszAppName);
     suite::LoadQtTranslations();
     InitializeToolkit();
