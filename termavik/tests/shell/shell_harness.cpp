@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/printsupport.h"
 #include "print/qtprintsupport.h"
 
 #include <QApplication>
