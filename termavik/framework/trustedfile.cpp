@@ -4,8 +4,10 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -92,9 +94,16 @@ FileCheck CheckModuleFile(const QString& path, uid_t programOwner) {
     return check;
 }
 
+// The program's file by the link the system keeps to it, read rather than
+// followed: an emulator such as qemu-user answers the reading with the
+// emulated program, where following it would reach the emulator itself.
 bool ProgramOwner(uid_t& owner) {
+    char name[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", name, sizeof name - 1);
+    if (length <= 0) return false;
+    name[length] = '\0';
     struct stat st {};
-    if (::stat("/proc/self/exe", &st) != 0) return false;
+    if (::stat(name, &st) != 0) return false;
     owner = st.st_uid;
     return true;
 }
