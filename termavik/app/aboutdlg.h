@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/abouttemplate.h"
-#include "app/resource.h"
 #include "framework/dialog.h"
+#include "tables/abouttemplate.h"
+#include "tables/resource.h"
 
 // The About box, template 100.
 class CAboutDlg : public CDialog {

@@ -1,7 +1,7 @@
 #include "app/mainframe.h"
 
-#include "app/resource.h"
-#include "framework/commandids.h"
+#include "rules/commandids.h"
+#include "tables/resource.h"
 
 namespace {
 const int kIndicators[] = {

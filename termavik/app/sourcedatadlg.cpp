@@ -1,7 +1,7 @@
 #include "app/sourcedatadlg.h"
 
-#include "app/sourcedataexchange.h"
 #include "framework/dataexchange.h"
+#include "tables/sourcedataexchange.h"
 
 CSourceDataDlg::CSourceDataDlg(QWidget* parent) : CDialog(SourceDataTemplate(), parent) {}
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/resource.h"
-#include "app/sourcedatatemplate.h"
 #include "core/sourcedata.h"
 #include "framework/dialog.h"
+#include "tables/resource.h"
+#include "tables/sourcedatatemplate.h"
 
 // The dialog "Исходные данные": edits the input record, which is its own data
 // (the twenty public m_ fields). Construction leaves every number 0 and both

@@ -2,12 +2,12 @@
 
 #include "app/aboutdlg.h"
 #include "app/mainframe.h"
-#include "app/resource.h"
-#include "app/shelltables.h"
 #include "app/termavikdoc.h"
 #include "app/termavikview.h"
-#include "framework/commandids.h"
 #include "framework/doctemplate.h"
+#include "rules/commandids.h"
+#include "tables/resource.h"
+#include "tables/shelltables.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

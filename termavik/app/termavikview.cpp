@@ -1,8 +1,8 @@
 #include "app/termavikview.h"
 
 #include "core/drawresults.h"
-#include "framework/commandids.h"
 #include "framework/dc.h"
+#include "rules/commandids.h"
 
 #include <QFontMetrics>
 #include <QRect>

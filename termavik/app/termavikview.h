@@ -23,7 +23,6 @@ class CTermavikView : public CScrollView {
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     int Accepted() const { return m_bAccepted; }
-    const CSourceDataDlg& SourceDialog() const { return m_sourceDlg; }
     // The lines the draw step writes, and the size they take in a context's
     // stock font.
     QStringList DrawnLines() const;

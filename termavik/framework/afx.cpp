@@ -1,7 +1,5 @@
 #include "framework/afx.h"
 
-#include "framework/resourcetable.h"
-
 namespace {
 CAppContext* g_app = nullptr;
 }  // namespace
@@ -32,7 +30,11 @@ const ResourceTable& AfxGetResources() {
 }
 
 QString AfxLoadString(int id) {
-    return AfxGetResources().String(id);
+    return QString::fromStdString(AfxGetResources().String(id));
+}
+
+QString AfxDocString(int id, DocString field) {
+    return QString::fromStdString(AfxGetResources().DocStringField(id, field));
 }
 
 QPrinter* AfxGetPrinter() {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/cmdtarget.h"
+#include "rules/resourcetable.h"
 
 #include <QMessageBox>
 #include <QString>
 
 class CFrameWnd;
 class QPrinter;
-struct ResourceTable;
 
 // The running application as the rest of the layer sees it: its name, its
 // resources, its main window, its printer and its file dialog. CWinApp is the
@@ -41,7 +41,9 @@ void AfxSetMainWnd(CFrameWnd* frame);
 QString AfxGetAppName();
 // The resource tables; empty while no application is registered.
 const ResourceTable& AfxGetResources();
+// A string of the tables as a text, whole or one field of a document string.
 QString AfxLoadString(int id);
+QString AfxDocString(int id, DocString field);
 QPrinter* AfxGetPrinter();
 bool AfxPromptFileName(QString& name, bool open);
 

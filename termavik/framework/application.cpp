@@ -1,12 +1,12 @@
 #include "framework/application.h"
 
-#include "framework/commandids.h"
 #include "framework/doctemplate.h"
 #include "framework/document.h"
 #include "framework/frame.h"
 #include "framework/printsupport.h"
 #include "framework/toolkit.h"
 #include "framework/view.h"
+#include "rules/commandids.h"
 #include "suite/qt_options.h"
 #include "suite/qt_translations.h"
 
@@ -42,7 +42,8 @@ int CWinApp::Run(int& argc, char** argv) {
 }
 
 bool CWinApp::Start(const QStringList& args) {
-    if (m_pszAppName.isEmpty()) m_pszAppName = m_resources.String(ids::kAppTitle);
+    if (m_pszAppName.isEmpty())
+        m_pszAppName = QString::fromStdString(m_resources.String(ids::kAppTitle));
     QApplication::setApplicationName(m_pszAppName);
     suite::LoadQtTranslations();
     InitializeToolkit();

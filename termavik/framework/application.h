@@ -2,7 +2,7 @@
 
 #include "framework/afx.h"
 #include "framework/commandline.h"
-#include "framework/resourcetable.h"
+#include "rules/resourcetable.h"
 
 #include <QString>
 #include <QStringList>

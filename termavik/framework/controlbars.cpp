@@ -1,9 +1,9 @@
 #include "framework/controlbars.h"
 
 #include "framework/afx.h"
-#include "framework/commandids.h"
 #include "framework/frame.h"
-#include "framework/resourcetable.h"
+#include "framework/resourceimages.h"
+#include "rules/commandids.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -32,9 +32,10 @@ bool CToolBar::LoadToolBar(int resourceId) {
     const auto it = resources.toolbars.find(resourceId);
     if (it == resources.toolbars.end()) return false;
     const ToolBarDef& def = it->second;
-    const QPixmap strip = def.bitmap.Load();
-    if (strip.isNull() || def.buttonImage.isEmpty()) return false;
-    setIconSize(def.buttonImage);
+    const QPixmap strip = LoadImage(def.bitmap);
+    if (strip.isNull() || def.buttonImage.IsEmpty()) return false;
+    const QSize size(def.buttonImage.width, def.buttonImage.height);
+    setIconSize(size);
     int image = 0;
     for (int id : def.buttons) {
         if (id == ids::kSeparator) {
@@ -43,8 +44,7 @@ bool CToolBar::LoadToolBar(int resourceId) {
         }
         QAction* action = m_frame->Action(id);
         if (!action) return false;
-        action->setIcon(strip.copy(image * def.buttonImage.width(), 0, def.buttonImage.width(),
-                                   def.buttonImage.height()));
+        action->setIcon(strip.copy(image * size.width(), 0, size.width(), size.height()));
         ++image;
         addAction(action);
     }

@@ -1,6 +1,6 @@
 #include "framework/controlid.h"
 
-#include "framework/dialogtemplate.h"
+#include "rules/dialogtemplate.h"
 
 #include <QString>
 #include <QWidget>

@@ -4,11 +4,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QLineEdit>
+#include <optional>
 #include <string>
 
 #include "framework/afx.h"
 #include "framework/controlid.h"
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 namespace {
 
@@ -25,6 +26,28 @@ QList<QAbstractButton*> RadioGroupOf(CDataExchange* pDX, int id) {
     if (!first->group()) return {first};
     const QList<QAbstractButton*> buttons = first->group()->buttons();
     return buttons.mid(buttons.indexOf(first));
+}
+
+// A field's text, both ways, by the text rules of its type: loading writes
+// the value, saving reads it back or fails with the rule's message.
+template <class T>
+void ExchangeText(CDataExchange* pDX, int id, T& value) {
+    if (pDX->Failed()) return;
+    pDX->PrepareEditCtrl(id);
+    QLineEdit* edit = EditOf(pDX, id);
+    if (!edit) return;
+    if (!pDX->m_bSaveAndValidate) {
+        edit->setText(QString::fromStdString(FieldText(value)));
+    } else if (const std::optional<std::string> refused =
+                   ReadField(edit->text().toStdString(), value)) {
+        pDX->Fail(*refused);
+    }
+}
+
+template <class T>
+void CheckValue(CDataExchange* pDX, T value, T min, T max) {
+    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
+    if (const std::optional<std::string> refused = CheckRange(value, min, max)) pDX->Fail(*refused);
 }
 
 }  // namespace
@@ -51,31 +74,11 @@ void CDataExchange::Fail(const std::string& message) {
 }
 
 void DDX_Text(CDataExchange* pDX, int id, double& value) {
-    if (pDX->Failed()) return;
-    pDX->PrepareEditCtrl(id);
-    QLineEdit* edit = EditOf(pDX, id);
-    if (!edit) return;
-    if (!pDX->m_bSaveAndValidate) {
-        edit->setText(QString::fromStdString(FormatGeneral(value)));
-    } else if (auto parsed = ParseNumber(edit->text().toStdString())) {
-        value = *parsed;
-    } else {
-        pDX->Fail(NumberMessage());
-    }
+    ExchangeText(pDX, id, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value) {
-    if (pDX->Failed()) return;
-    pDX->PrepareEditCtrl(id);
-    QLineEdit* edit = EditOf(pDX, id);
-    if (!edit) return;
-    if (!pDX->m_bSaveAndValidate) {
-        edit->setText(QString::number(value));
-    } else if (auto parsed = ParseInteger(edit->text().toStdString())) {
-        value = *parsed;
-    } else {
-        pDX->Fail(IntegerMessage());
-    }
+    ExchangeText(pDX, id, value);
 }
 
 void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
@@ -104,15 +107,9 @@ void DDX_Radio(CDataExchange* pDX, int id, std::int32_t& value) {
 }
 
 void DDV_MinMaxDouble(CDataExchange* pDX, double value, double min, double max) {
-    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
-    if (!(value >= min && value <= max)) {
-        pDX->Fail(RangeMessage(FormatGeneral(min), FormatGeneral(max)));
-    }
+    CheckValue(pDX, value, min, max);
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, std::int32_t value, std::int32_t min, std::int32_t max) {
-    if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
-    if (value < min || value > max) {
-        pDX->Fail(RangeMessage(std::to_string(min), std::to_string(max)));
-    }
+    CheckValue(pDX, value, min, max);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 #include <cstdint>
 #include <string>

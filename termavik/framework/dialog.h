@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "framework/dataexchange.h"
-#include "framework/dialogtemplate.h"
+#include "rules/dialogtemplate.h"
 
 class QWidget;
 class QDialog;

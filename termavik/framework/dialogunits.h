@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "framework/dialogscale.h"
+#include "rules/dialogscale.h"
 
 // The one conversion between dialog units and pixels, on Qt's fonts; the
 // arithmetic is in dialogscale.h.

@@ -3,7 +3,6 @@
 #include "framework/afx.h"
 #include "framework/document.h"
 #include "framework/frame.h"
-#include "framework/resourcetable.h"
 
 CSingleDocTemplate::CSingleDocTemplate(int resourceId, DocumentFactory doc, FrameFactory frame,
                                        ViewFactory view)
@@ -19,7 +18,7 @@ CSingleDocTemplate::~CSingleDocTemplate() {
 }
 
 QString CSingleDocTemplate::GetDocString(DocString field) const {
-    return AfxGetResources().DocStringField(m_nIDResource, field);
+    return AfxDocString(m_nIDResource, field);
 }
 
 QString CSingleDocTemplate::UntitledName() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/createcontext.h"
-#include "framework/resourcetable.h"
+#include "rules/resourcetable.h"
 
 #include <QString>
 

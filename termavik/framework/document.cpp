@@ -1,8 +1,8 @@
 #include "framework/document.h"
 
 #include "framework/afx.h"
-#include "framework/commandids.h"
 #include "framework/docfile.h"
+#include "rules/commandids.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #include "framework/frame.h"
 
 #include "framework/afx.h"
-#include "framework/commandids.h"
 #include "framework/document.h"
-#include "framework/resourcetable.h"
+#include "framework/resourceimages.h"
 #include "framework/view.h"
+#include "rules/commandids.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,7 +39,7 @@ bool CFrameWnd::PreCreateWindow(CREATESTRUCT&) {
 bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
     m_nIDResource = resourceId;
     CREATESTRUCT cs;
-    cs.title = AfxGetResources().DocStringField(resourceId, DocString::windowTitle);
+    cs.title = AfxDocString(resourceId, DocString::windowTitle);
     if (!PreCreateWindow(cs)) return false;
     setWindowTitle(cs.title);
     // Without a size of its own the frame takes a comfortable default rather
@@ -49,7 +49,7 @@ bool CFrameWnd::LoadFrame(int resourceId, CCreateContext& context) {
         setGeometry(cs.geometry);
     else
         resize(kDefaultSize);
-    if (AfxGetAppContext()) setWindowIcon(AfxGetResources().Icon(resourceId));
+    if (AfxGetAppContext()) setWindowIcon(LoadIcon(AfxGetResources(), resourceId));
     BuildMenu(resourceId);
     BuildAccelerators(resourceId);
     if (OnCreate(context) == -1) return false;
@@ -85,8 +85,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, bool makeVisible) {
 }
 
 void CFrameWnd::OnUpdateFrameTitle() {
-    const QString appTitle =
-        AfxGetResources().DocStringField(m_nIDResource, DocString::windowTitle);
+    const QString appTitle = AfxDocString(m_nIDResource, DocString::windowTitle);
     const CDocument* doc = GetActiveDocument();
     setWindowTitle(doc && !doc->GetTitle().isEmpty()
                        ? doc->GetTitle() + QStringLiteral(" - ") + appTitle
@@ -125,8 +124,8 @@ QAction* CFrameWnd::EnsureAction(int id) {
     auto* action = new QAction(this);
     action->setData(id);
     if (AfxGetAppContext()) {
-        action->setStatusTip(AfxGetResources().Prompt(id));
-        action->setToolTip(AfxGetResources().ToolTip(id));
+        action->setStatusTip(QString::fromStdString(AfxGetResources().Prompt(id)));
+        action->setToolTip(QString::fromStdString(AfxGetResources().ToolTip(id)));
     }
     action->setEnabled(false);
     connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
@@ -138,14 +137,14 @@ QAction* CFrameWnd::EnsureAction(int id) {
 void CFrameWnd::FillMenu(QMenu* menu, const std::vector<MenuItemDef>& items) {
     for (const MenuItemDef& item : items) {
         if (!item.items.empty()) {
-            QMenu* sub = menu->addMenu(item.text);
+            QMenu* sub = menu->addMenu(QString::fromStdString(item.text));
             FillMenu(sub, item.items);
             connect(sub, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
         } else if (item.id == ids::kSeparator) {
             menu->addSeparator();
         } else {
             QAction* action = EnsureAction(item.id);
-            action->setText(item.text);
+            action->setText(QString::fromStdString(item.text));
             menu->addAction(action);
         }
     }
@@ -156,7 +155,7 @@ void CFrameWnd::BuildMenu(int resourceId) {
     const auto it = resources.menus.find(resourceId);
     if (it == resources.menus.end()) return;
     for (const MenuItemDef& top : it->second) {
-        QMenu* menu = menuBar()->addMenu(top.text);
+        QMenu* menu = menuBar()->addMenu(QString::fromStdString(top.text));
         FillMenu(menu, top.items);
         connect(menu, &QMenu::aboutToShow, this, &CFrameWnd::UpdateCommandUI);
     }
@@ -168,7 +167,7 @@ void CFrameWnd::BuildAccelerators(int resourceId) {
     if (it == resources.accelerators.end()) return;
     std::map<int, QList<QKeySequence>> keys;
     for (const AcceleratorDef& acc : it->second)
-        keys[acc.id].append(acc.key);
+        keys[acc.id].append(KeyOf(acc));
     for (const auto& [id, list] : keys)
         EnsureAction(id)->setShortcuts(list);
 }

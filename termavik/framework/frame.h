@@ -3,7 +3,7 @@
 #include "framework/cmdtarget.h"
 #include "framework/createcontext.h"
 #include "framework/createstruct.h"
-#include "framework/resourcetable.h"
+#include "rules/resourcetable.h"
 
 #include <QMainWindow>
 #include <QRect>

@@ -1,10 +1,10 @@
 #include "framework/printsupport.h"
 
 #include "framework/afx.h"
+#include "framework/trustedfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 
 #include <dlfcn.h>
 
@@ -24,16 +24,31 @@ QString DlError() {
 
 }  // namespace
 
+const char* PrintInterfaceStamp() {
+    return TERMAVIK_PRINT_INTERFACE;
+}
+
 PrintSupportLoad LoadPrintSupport(const QString& path) {
     PrintSupportLoad load;
-    void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    uid_t owner = 0;
+    if (!ProgramOwner(owner)) {
+        load.error = QStringLiteral("%1: the owner of the program cannot be told").arg(path);
+        return load;
+    }
+    const FileCheck check = CheckModuleFile(path, owner);
+    if (!check.refusal.isEmpty()) {
+        load.error = check.refusal;
+        return load;
+    }
+    // The file checked, not the path again: every link on the way is resolved.
+    void* module = dlopen(check.file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
         load.error = DlError();
         return load;
     }
-    using Entry = const PrintSupport* (*)(int);
+    using Entry = const PrintSupport* (*)(const char*);
     auto entry = reinterpret_cast<Entry>(dlsym(module, kPrintSupportEntry));
-    load.support = entry ? entry(kPrintSupportVersion) : nullptr;
+    load.support = entry ? entry(PrintInterfaceStamp()) : nullptr;
     if (!load.support) {
         load.error =
             entry ? QStringLiteral("%1: the module is of another version of the program").arg(path)

@@ -7,7 +7,7 @@
 //   2: a number spread over a long mantissa, to try the exact-magnitude
 //      boundaries: bytes 1-2 give a count of zeros (times four), byte 3 the layout, bytes
 //      4-7 the exponent, and the rest the significant digits.
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 #include <charconv>
 #include <cstdint>

@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
-#include "app/abouttemplate.h"
-#include "app/sourcedataexchange.h"
-#include "app/sourcedatatemplate.h"
 #include "core/resultlines.h"
 #include "core/results.h"
 #include "core/sourcedata.h"
-#include "framework/dialogscale.h"
-#include "framework/textrules.h"
+#include "rules/dialogscale.h"
+#include "rules/textrules.h"
+#include "tables/abouttemplate.h"
+#include "tables/sourcedataexchange.h"
+#include "tables/sourcedatatemplate.h"
 #include "web/glue/json_writer.h"
 
 namespace {
@@ -76,8 +76,8 @@ void WriteRect(web::JsonWriter& json, const DialogPixels& p) {
 
 // A field's text as loading puts it into its edit box.
 std::string LoadedText(const ExchangeStep& step, const termavik::SourceData& record) {
-    if (step.kind == ExchangeKind::Number) return FormatGeneral(record.*step.number);
-    return std::to_string(record.*step.whole);
+    if (step.kind == ExchangeKind::Number) return FieldText(record.*step.number);
+    return FieldText(record.*step.whole);
 }
 
 const ExchangeStep* StepOf(int id) {
@@ -135,34 +135,23 @@ struct Refusal {
 
 std::optional<Refusal> ReadFields(termavik::SourceData& record) {
     for (const ExchangeStep& step : SourceDataExchange()) {
-        const std::string& text = fieldTexts[step.id];
+        std::optional<std::string> refused;
         switch (step.kind) {
-            case ExchangeKind::Number: {
-                const std::optional<double> value = ParseNumber(text);
-                if (!value) return Refusal{step.id, NumberMessage()};
-                record.*step.number = *value;
-                if (!(*value >= step.min && *value <= step.max))
-                    return Refusal{step.id,
-                                   RangeMessage(FormatGeneral(step.min), FormatGeneral(step.max))};
+            case ExchangeKind::Number:
+                refused = ReadField(fieldTexts[step.id], record.*step.number, step.min, step.max);
                 break;
-            }
-            case ExchangeKind::Integer: {
-                const std::optional<std::int32_t> value = ParseInteger(text);
-                if (!value) return Refusal{step.id, IntegerMessage()};
-                record.*step.whole = *value;
-                const auto low = static_cast<std::int32_t>(step.min);
-                const auto high = static_cast<std::int32_t>(step.max);
-                if (*value < low || *value > high)
-                    return Refusal{step.id,
-                                   RangeMessage(std::to_string(low), std::to_string(high))};
+            case ExchangeKind::Integer:
+                refused = ReadField(fieldTexts[step.id], record.*step.whole,
+                                    static_cast<std::int32_t>(step.min),
+                                    static_cast<std::int32_t>(step.max));
                 break;
-            }
             case ExchangeKind::Radio: {
                 const auto selected = radioPositions.find(step.id);
                 record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
                 break;
             }
         }
+        if (refused) return Refusal{step.id, *refused};
     }
     return std::nullopt;
 }

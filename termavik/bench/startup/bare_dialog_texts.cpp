@@ -23,13 +23,13 @@
 #include <QScreen>
 #include <QStyleOption>
 
-#include "app/sourcedataexchange.h"
-#include "app/sourcedatatemplate.h"
 #include "core/sourcedata.h"
-#include "framework/dialogscale.h"
 #include "framework/paintpieces.h"
-#include "framework/textrules.h"
+#include "rules/dialogscale.h"
+#include "rules/textrules.h"
 #include "suite/installed_face.h"
+#include "tables/sourcedataexchange.h"
+#include "tables/sourcedatatemplate.h"
 
 namespace {
 

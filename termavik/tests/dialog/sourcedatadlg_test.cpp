@@ -4,11 +4,11 @@
 #include <QAccessible>
 #include <QPushButton>
 
-#include "app/resource.h"
 #include "app/sourcedatadlg.h"
 #include "framework/dataexchange.h"
 #include "framework/dialogunits.h"
-#include "framework/textrules.h"
+#include "rules/textrules.h"
+#include "tables/resource.h"
 #include "tests/support/modal.h"
 
 namespace {

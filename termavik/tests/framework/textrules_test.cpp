@@ -3,10 +3,11 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "framework/dataexchange.h"
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 #include "tests/support/locale.h"
 
 namespace {
@@ -145,6 +146,53 @@ TEST(MessagesTest, RangeMessageNamesBothBounds) {
     EXPECT_NE(m.find("500"), std::string::npos);
     EXPECT_LT(m.find("-273"), m.find("500"));
     EXPECT_NE(NumberMessage(), IntegerMessage());
+}
+
+// A field is parsed, stored, then held against its bounds: a text that is
+// not of the field's grammar leaves the field as it was, a value out of
+// range stays stored, and each refusal has its message. The page's reading
+// is checked against the desktop's through these same rules.
+TEST(ReadFieldTest, ParsedStoredThenHeldAgainstItsBounds) {
+    struct NumberRow {
+        const char* text;
+        double min, max;
+        double stored;
+        std::optional<std::string> message;
+    };
+    const NumberRow numbers[] = {
+        {" 1.5\t", 0, 10, 1.5, std::nullopt},
+        {"1,5", 0, 10, 7, NumberMessage()},
+        {"", 0, 10, 7, NumberMessage()},
+        {"20", 0, 10, 20, RangeMessage("0", "10")},
+        {"-273", -273, 500, -273, std::nullopt},
+        {"-273.5", -273, 500, -273.5, RangeMessage("-273", "500")},
+        {"1e400", 0, 1e9, HUGE_VAL, RangeMessage("0", "1000000000")},
+    };
+    for (const NumberRow& row : numbers) {
+        SCOPED_TRACE(row.text);
+        double field = 7;
+        EXPECT_EQ(ReadField(row.text, field, row.min, row.max), row.message);
+        EXPECT_EQ(field, row.stored);
+    }
+    struct IntegerRow {
+        const char* text;
+        std::int32_t stored;
+        std::optional<std::string> message;
+    };
+    const IntegerRow integers[] = {
+        {"5", 5, std::nullopt},
+        {"2.5", 3, IntegerMessage()},
+        {"0", 0, RangeMessage("1", "1000000000")},
+        {"1000000001", 1000000001, RangeMessage("1", "1000000000")},
+    };
+    for (const IntegerRow& row : integers) {
+        SCOPED_TRACE(row.text);
+        std::int32_t field = 3;
+        EXPECT_EQ(ReadField(row.text, field, 1, 1000000000), row.message);
+        EXPECT_EQ(field, row.stored);
+    }
+    EXPECT_EQ(FieldText(0.2), "0.2");
+    EXPECT_EQ(FieldText(std::int32_t{5}), "5");
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/resource.h"
-#include "app/shelltables.h"
-#include "framework/resourcetable.h"
+#include "framework/resourceimages.h"
+#include "tables/resource.h"
+#include "tables/shelltables.h"
 #include "tests/support/qstring_print.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(ImagesTest, ProgramImagesAreTheFilesInTheSourceTree) {
         {doc[1], {"document-32.xpm"}},
     };
     for (const Case& c : cases) {
-        const QImage loaded = Pixels(c.loaded.Load().toImage());
+        const QImage loaded = Pixels(LoadImage(c.loaded).toImage());
         ASSERT_FALSE(loaded.isNull());
         for (const char* file : c.files) {
             const QImage expected = FileImage(file);
@@ -66,12 +66,12 @@ TEST_F(ImagesTest, ToolbarStripHasOneDistinctImagePerButton) {
     const ToolBarDef& bar = table.toolbars.at(IDR_MAINFRAME);
     const int buttons = static_cast<int>(
         std::count_if(bar.buttons.begin(), bar.buttons.end(), [](int id) { return id != 0; }));
-    const QImage strip = Pixels(bar.bitmap.Load().toImage());
-    ASSERT_EQ(strip.size(), QSize(bar.buttonImage.width() * buttons, bar.buttonImage.height()));
+    const QImage strip = Pixels(LoadImage(bar.bitmap).toImage());
+    ASSERT_EQ(strip.size(), QSize(bar.buttonImage.width * buttons, bar.buttonImage.height));
     std::vector<QImage> images;
     for (int k = 0; k < buttons; ++k) {
-        const QImage image = strip.copy(k * bar.buttonImage.width(), 0, bar.buttonImage.width(),
-                                        bar.buttonImage.height());
+        const QImage image =
+            strip.copy(k * bar.buttonImage.width, 0, bar.buttonImage.width, bar.buttonImage.height);
         bool inked = false;
         for (int y = 0; y < image.height() && !inked; ++y)
             for (int x = 0; x < image.width() && !inked; ++x)

@@ -2,9 +2,9 @@
 // New, Open and Save do to the one document.
 #include "tests/shell/shell_harness.h"
 
-#include "framework/commandids.h"
 #include "framework/controlbars.h"
 #include "framework/document.h"
+#include "rules/commandids.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // mode, links and name bytes, and every message shows names as typed.
 #include "tests/shell/shell_harness.h"
 
-#include "framework/commandids.h"
 #include "framework/commandline.h"
 #include "framework/docfile.h"
+#include "rules/commandids.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // run under an English and a Russian locale.
 #include "tests/shell/shell_harness.h"
 
-#include "framework/commandids.h"
 #include "framework/controlbars.h"
+#include "rules/commandids.h"
 
 #include <gtest/gtest.h>
 

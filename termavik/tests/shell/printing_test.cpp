@@ -2,8 +2,8 @@
 // the printer writes.
 #include "tests/shell/shell_harness.h"
 
-#include "framework/commandids.h"
 #include "framework/printsupport.h"
+#include "rules/commandids.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/qtprintsupport.h"
+#include "framework/printsupport.h"
+#include "print/qtprintsupport.h"
 
 #include <QApplication>
 #include <QPrinter>

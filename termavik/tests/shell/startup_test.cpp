@@ -2,9 +2,9 @@
 // decides what the view shows for the rest of the run.
 #include "tests/shell/shell_harness.h"
 
-#include "framework/commandids.h"
 #include "framework/controlbars.h"
 #include "framework/doctemplate.h"
+#include "rules/commandids.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/qtprintsupport.h"
+#include "print/qtprintsupport.h"
 
 #include <QPageSetupDialog>
 #include <QPaintEngine>

@@ -1,6 +1,6 @@
-#include "app/abouttemplate.h"
+#include "tables/abouttemplate.h"
 
-#include "app/resource.h"
+#include "tables/resource.h"
 
 namespace {
 constexpr DialogControl kControls[] = {

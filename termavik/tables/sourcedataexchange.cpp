@@ -1,6 +1,6 @@
-#include "app/sourcedataexchange.h"
+#include "tables/sourcedataexchange.h"
 
-#include "app/resource.h"
+#include "tables/resource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "framework/textrules.h"
+#include "rules/textrules.h"
 
 #include <cmath>
 #include <cstdio>
@@ -164,4 +164,38 @@ std::string IntegerMessage() {
 }
 std::string RangeMessage(const std::string& low, const std::string& high) {
     return "Enter a value between " + low + " and " + high + ".";
+}
+
+std::optional<std::string> ReadField(std::string_view text, double& field) {
+    const std::optional<double> value = ParseNumber(text);
+    if (!value) return NumberMessage();
+    field = *value;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadField(std::string_view text, std::int32_t& field) {
+    const std::optional<std::int32_t> value = ParseInteger(text);
+    if (!value) return IntegerMessage();
+    field = *value;
+    return std::nullopt;
+}
+
+// Written so that a not-a-number value, which no comparison admits, is out
+// of range too.
+std::optional<std::string> CheckRange(double value, double min, double max) {
+    if (value >= min && value <= max) return std::nullopt;
+    return RangeMessage(FormatGeneral(min), FormatGeneral(max));
+}
+
+std::optional<std::string> CheckRange(std::int32_t value, std::int32_t min, std::int32_t max) {
+    if (value >= min && value <= max) return std::nullopt;
+    return RangeMessage(std::to_string(min), std::to_string(max));
+}
+
+std::string FieldText(double value) {
+    return FormatGeneral(value);
+}
+
+std::string FieldText(std::int32_t value) {
+    return std::to_string(value);
 }

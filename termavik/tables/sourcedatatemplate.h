@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogtemplate.h"
+#include "rules/dialogtemplate.h"
 
 // Template 130, "Исходные данные", in template order: the desktop dialog and
 // the browser page are both laid out from it.

@@ -1,8 +1,8 @@
-#include "app/shelltables.h"
+#include "tables/shelltables.h"
 
-#include "app/resource.h"
-#include "framework/commandids.h"
-#include "framework/resourcetable.h"
+#include "rules/commandids.h"
+#include "rules/resourcetable.h"
+#include "tables/resource.h"
 
 // The pictures are XPM files, which are C arrays as well: Qt reads an array in
 // memory with its own XPM reader, whereas reading any image file, PNG
@@ -10,11 +10,11 @@
 // pay. The window icon's two arrays are made from its PNG files at build time.
 // The toolbar strip, read while the main window is built after the input
 // dialog, comes as ready pixels made from its XPM file at build time.
-#include "app/resources/document-16.xpm"
-#include "app/resources/document-32.xpm"
-#include "app/resources/termavik-16.xpm"
-#include "app/resources/termavik-32.xpm"
-#include "app/resources/toolbar_pixels.h"
+#include "tables/resources/document-16.xpm"
+#include "tables/resources/document-32.xpm"
+#include "tables/resources/termavik-16.xpm"
+#include "tables/resources/termavik-32.xpm"
+#include "tables/resources/toolbar_pixels.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ MenuItemDef Item(int id, const char* text) {
     return {id, text, {}};
 }
 MenuItemDef Separator() {
-    return {ids::kSeparator, QString(), {}};
+    return {ids::kSeparator, {}, {}};
 }
 MenuItemDef Popup(const char* text, std::vector<MenuItemDef> items) {
     return {0, text, std::move(items)};
@@ -47,20 +47,11 @@ std::vector<MenuItemDef> MainMenu() {
 std::vector<AcceleratorDef> MainAccelerators() {
     using namespace ids;
     return {
-        {QKeySequence(Qt::CTRL | Qt::Key_C), kEditCopy},
-        {QKeySequence(Qt::CTRL | Qt::Key_N), kFileNew},
-        {QKeySequence(Qt::CTRL | Qt::Key_O), kFileOpen},
-        {QKeySequence(Qt::CTRL | Qt::Key_P), kFilePrint},
-        {QKeySequence(Qt::CTRL | Qt::Key_S), kFileSave},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), kEditPaste},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), kEditUndo},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), kEditCut},
-        {QKeySequence(Qt::Key_F6), kNextPane},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), kPrevPane},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), kEditCopy},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), kEditPaste},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), kEditCut},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), kEditUndo},
+        {"Ctrl+C", kEditCopy},        {"Ctrl+N", kFileNew},    {"Ctrl+O", kFileOpen},
+        {"Ctrl+P", kFilePrint},       {"Ctrl+S", kFileSave},   {"Ctrl+V", kEditPaste},
+        {"Alt+Backspace", kEditUndo}, {"Shift+Del", kEditCut}, {"F6", kNextPane},
+        {"Shift+F6", kPrevPane},      {"Ctrl+Ins", kEditCopy}, {"Shift+Ins", kEditPaste},
+        {"Ctrl+X", kEditCut},         {"Ctrl+Z", kEditUndo},
     };
 }
 

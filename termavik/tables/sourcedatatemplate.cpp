@@ -1,6 +1,6 @@
-#include "app/sourcedatatemplate.h"
+#include "tables/sourcedatatemplate.h"
 
-#include "app/resource.h"
+#include "tables/resource.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/dialogtemplate.h"
+#include "rules/dialogtemplate.h"
 
 // Template 100, the About box: its icon, its one line and OK.
 const DialogTemplate& AboutTemplate();

@@ -1,4 +1,4 @@
-#include "framework/dialogscale.h"
+#include "rules/dialogscale.h"
 
 DialogBaseUnits BaseUnitsFrom(int sampleAdvance, int height) {
     // The average over the 52 letters, rounded.

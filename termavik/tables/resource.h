@@ -1,7 +1,7 @@
 #pragma once
 
 // termavik's own resource and control ids (the library's standard ids are in
-// framework/commandids.h, the dialogs' OK and Cancel in framework/dialog.h).
+// rules/commandids.h, the dialogs' OK and Cancel in rules/dialogtemplate.h).
 inline constexpr int IDR_MAINFRAME = 128;   // menu, keys, toolbar, icon, document string
 inline constexpr int IDR_TERMAVTYPE = 129;  // the document icon
 
