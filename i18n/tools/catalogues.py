@@ -155,7 +155,10 @@ def write_ts(path, entries, language):
         ET.SubElement(message, "source").text = e.source
         for c in e.comments:
             ET.SubElement(message, "extracomment").text = c
-        ET.SubElement(message, "translation").text = e.translation
+        translation = ET.SubElement(message, "translation")
+        translation.text = e.translation
+        if not e.translation or e.fuzzy:
+            translation.set("type", "unfinished")
     ET.indent(root)
     with open(path, "wb") as f:
         f.write(b'<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
