@@ -175,3 +175,24 @@ function(suite_add_web_catalogues)
     add_dependencies(web_site ${target})
   endif()
 endfunction()
+
+# suite_add_page_texts_test(NAME <test> CATALOGUE <name> DIR <folder>
+#                           FILES <.html and .js files...>)
+# Checks that every text the FILES mark for the catalogue <name> (see
+# i18n/tools/page_texts.py) is translated in DIR/<code>.po for every
+# language, and that the catalogues hold no text the files no longer use.
+function(suite_add_page_texts_test)
+  cmake_parse_arguments(T "" "NAME;CATALOGUE;DIR" "FILES" ${ARGN})
+  get_filename_component(dir ${T_DIR} ABSOLUTE)
+  set(files)
+  foreach(file ${T_FILES})
+    get_filename_component(path ${file} ABSOLUTE)
+    list(APPEND files ${path})
+  endforeach()
+  # One test per language, so that each reports on its own.
+  foreach(language ${SUITE_PUBLIC_LANGUAGES})
+    add_test(NAME ${T_NAME}.${language}
+      COMMAND ${Python3_EXECUTABLE} ${SUITE_I18N_TOOLS}/page_texts.py check
+              ${T_CATALOGUE} ${dir}/${language}.po ${files})
+  endforeach()
+endfunction()

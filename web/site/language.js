@@ -81,25 +81,37 @@
   // text itself where the language is the programs' own or the catalogue
   // has none.
   function tr(name, source, context = "") {
-    if (!current) return source;
-    const table = ((window.suiteCatalogues || {})[name] || {})[current] || {};
+    return trIn(current, name, source, context);
+  }
+
+  // The same in a given language.
+  function trIn(language, name, source, context = "") {
+    if (!language) return source;
+    const table = ((window.suiteCatalogues || {})[name] || {})[language] || {};
     const found = table[context ? `${context}\u0004${source}` : source];
     return found === undefined ? source : found;
   }
 
   // Translates the elements under `root` that carry data-i18n="CATALOGUE"
-  // (or "CATALOGUE|CONTEXT"): their text, which must be plain text, and the
-  // attributes named in data-i18n-attr. The source text is kept on the
-  // element, so that it can be translated again.
+  // or "CATALOGUE|CONTEXT": their text, which must be plain text (or, with
+  // data-i18n-html, their markup: the page's own notes, whose links and
+  // keys stay in the translation), and the attributes named in
+  // data-i18n-attr. The source is kept on the element, so that it can be
+  // translated again.
   function apply(root = document) {
     document.documentElement.lang = current ? current.replace("_", "-") : kSource;
-    for (const element of root.querySelectorAll("[data-i18n]")) {
-      const [name, context = ""] = element.dataset.i18n.split("|");
+    for (const element of root.querySelectorAll("[data-i18n], [data-i18n-html]")) {
+      const html = element.hasAttribute("data-i18n-html");
+      const [name, context = ""] = (html ? element.dataset.i18nHtml : element.dataset.i18n)
+        .split("|");
       if (element.dataset.i18nSource === undefined && !element.dataset.i18nAttr) {
-        element.dataset.i18nSource = element.textContent.replace(/\s+/g, " ").trim();
+        const text = html ? element.innerHTML : element.textContent;
+        element.dataset.i18nSource = text.replace(/\s+/g, " ").trim();
       }
-      if (element.dataset.i18nSource !== undefined && element.dataset.i18nSource !== "") {
-        element.textContent = tr(name, element.dataset.i18nSource, context);
+      const source = element.dataset.i18nSource;
+      if (source) {
+        if (html) element.innerHTML = tr(name, source, context);
+        else element.textContent = tr(name, source, context);
       }
       for (const attribute of (element.dataset.i18nAttr || "").split(",").filter(Boolean)) {
         const key = `i18nSource${attribute.replace(/(^|-)(\w)/g, (m, d, c) => c.toUpperCase())}`;
@@ -119,10 +131,10 @@
   // The switch "Русский · English" into `container`: links that carry the
   // language in the address, so that it works without storage and from
   // file://, each in its own language for screen readers.
-  function mountSwitch(container, catalogue = "site") {
+  function mountSwitch(container) {
     const nav = document.createElement("nav");
     nav.className = "suite-language";
-    nav.setAttribute("aria-label", tr(catalogue, "Язык"));
+    nav.setAttribute("aria-label", tr("site", "Язык"));
     const languages = ["", ...list.offered];
     languages.forEach((language, index) => {
       if (index) nav.append(" · ");
@@ -130,10 +142,8 @@
       link.href = addressIn(language);
       link.lang = language ? language.replace("_", "-") : kSource;
       link.hreflang = link.lang;
-      const name = language
-        ? (((window.suiteCatalogues || {})[catalogue] || {})[language] || {})["language name\u0004Русский"]
-        : "Русский";
-      link.textContent = name || language;
+      // Each language's catalogue names its own language.
+      link.textContent = trIn(language, "site", "Русский", "language name");
       if (language === current) link.setAttribute("aria-current", "true");
       link.addEventListener("click", () => remember(language));
       nav.append(link);
@@ -142,5 +152,15 @@
     return nav;
   }
 
-  window.suiteLanguage = { current, choose, normalise, tr, apply, mountSwitch, addressIn };
+  window.suiteLanguage = { current, choose, normalise, tr, trIn, apply, mountSwitch, addressIn };
+
+  // Every page: its texts in the chosen language and the switch in its
+  // header, before the page's own script draws anything.
+  function start() {
+    apply(document);
+    const header = document.querySelector(".suite-header");
+    if (header && !header.querySelector(".suite-language")) mountSwitch(header);
+  }
+  if (document.readyState === "loading") document.addEventListener("DOMContentLoaded", start);
+  else start();
 })();

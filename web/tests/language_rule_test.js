@@ -14,6 +14,12 @@ const context = {
   URL,
 };
 context.window = context;
+context.document = {
+  readyState: "complete",
+  documentElement: {},
+  querySelector: () => null,
+  querySelectorAll: () => [],
+};
 context.window.location = { search: "", href: "http://127.0.0.1/index.html" };
 context.window.suiteLanguageList = { catalogues: ["en", "qps"], offered: ["en"] };
 vm.createContext(context);
