@@ -7,10 +7,20 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+usage="usage: test.sh [--sanitize]"
+sanitize=false
+for argument in "$@"; do
+  case "$argument" in
+    --sanitize) sanitize=true ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    *) printf 'test.sh: unknown argument %q\n%s\n' "$argument" "$usage" >&2; exit 2 ;;
+  esac
+done
+
 build="$root/build"
 browser=true
 flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON)
-if [[ "${1:-}" == --sanitize ]]; then
+if $sanitize; then
   build="$root/build-sanitize"
   browser=false
   flags+=(-DSUITE_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)

@@ -5,8 +5,15 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+usage="usage: web.sh [--test]"
 test=false
-[[ "${1:-}" == --test ]] && test=true
+for argument in "$@"; do
+  case "$argument" in
+    --test) test=true ;;
+    -h | --help) echo "$usage"; exit 0 ;;
+    *) printf 'web.sh: unknown argument %q\n%s\n' "$argument" "$usage" >&2; exit 2 ;;
+  esac
+done
 
 lists=(build web)
 $test && lists+=(web-test)

@@ -74,8 +74,10 @@ class Sandbox:
         self.log = os.path.join(folder, "log")
         scripts = os.path.join(self.root, "scripts")
         os.makedirs(scripts)
-        for name in ("run.sh", "fuzz.sh", "serve.py"):
+        for name in ("run.sh", "fuzz.sh", "serve.py", "test.sh"):
             shutil.copy2(os.path.join(ROOT, "scripts", name), scripts)
+        # web.sh is a stand-in for run.sh; the real one is here under its own name.
+        shutil.copy2(os.path.join(ROOT, "scripts", "web.sh"), os.path.join(scripts, "real-web.sh"))
         for name in ("ensure-packages.sh", "web.sh"):
             write_program(os.path.join(scripts, name), LOGGING_SCRIPT % name)
         bin_folder = os.path.join(folder, "bin")
@@ -237,6 +239,26 @@ def load_bench_startup():
     module = importlib.util.module_from_spec(spec)
     spec.loader.exec_module(module)
     return module
+
+
+class TestAndWebScripts(ScriptTestCase):
+    def test_a_wrong_argument_is_refused_before_anything_is_done(self):
+        for script, shown, args, reason in [
+            ("test.sh", "test.sh", ["--sanitise"], "unknown argument --sanitise"),
+            ("test.sh", "test.sh", ["--sanitize", "x"], "unknown argument x"),
+            ("real-web.sh", "web.sh", ["--tests"], "unknown argument --tests"),
+            ("real-web.sh", "web.sh", ["-\x1b[2J"], "unknown argument $'-\\E[2J'"),
+        ]:
+            with self.subTest(script=script, args=args):
+                self.assertRefused(self.box.run(script, *args), shown, reason)
+                self.assertEqual(self.box.calls(), [])
+
+    def test_help_is_the_usage(self):
+        for script, shown in [("test.sh", "test.sh"), ("real-web.sh", "web.sh")]:
+            result = self.box.run(script, "--help")
+            self.assertEqual(result.returncode, 0)
+            self.assertTrue(result.stdout.startswith(f"usage: {shown} "), result.stdout)
+            self.assertEqual(self.box.calls(), [])
 
 
 class BenchStartup(unittest.TestCase):
