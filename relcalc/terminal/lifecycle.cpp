@@ -5,9 +5,11 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <iterator>
 
 #include "screen/write_all.h"
@@ -25,12 +27,22 @@ constexpr std::size_t kTerminalSignalCount = std::size(kTerminalSignals);
 // would have done without us (a core dump included).
 constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 
+// How long the restore waits for a terminal that takes none of its bytes: a
+// slow one still gets its colours and cursor back, and one that has stopped
+// reading cannot hold the program's end.
+constexpr int kRestoreWaitMs = 500;
+
+// The terminals' "cancel": ends an escape sequence that a cut-off write
+// left unfinished, so that the restore's own sequences are read as such.
+constexpr char kCancel[] = "\x18";
+
 // Filled in before any handler that reads it is installed.
 struct TerminalState {
     int inFd = -1;
     int outFd = -1;
     termios saved{};
     termios raw{};
+    int outFlags = -1;  // the output's file status flags, found at start
     struct sigaction previous[kTerminalSignalCount] = {};
     sigset_t mask{};  // the signal mask found when the terminal was taken
 };
@@ -40,10 +52,79 @@ volatile std::sig_atomic_t terminalHeld = 0;  // raw modes in place, restore pen
 volatile std::sig_atomic_t repaint = 0;
 volatile std::sig_atomic_t screenPainted = 0;  // the cursor may be anywhere on the 25 rows
 volatile std::sig_atomic_t child = 0;
+// A write to the terminal waits for it to take more: a handler that runs now
+// may find an escape sequence cut off.
+volatile std::sig_atomic_t writeCut = 0;
 
 void WriteText(int fd, const char* text) {
     WriteAll(fd, std::string_view(text, std::strlen(text)));
 }
+
+long long NowMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// The bytes that a restore sends, gathered for one write.
+class RestoreBytes {
+  public:
+    void Add(const char* text) {
+        const std::size_t n = std::min(std::strlen(text), sizeof bytes_ - size_);
+        std::memcpy(bytes_ + size_, text, n);
+        size_ += n;
+    }
+    // As far as the terminal takes them: its output does not block, and a
+    // terminal that takes nothing for kRestoreWaitMs gets no more.
+    // Async-signal-safe.
+    void Send(int fd) const {
+        std::string_view rest(bytes_, size_);
+        long long until = NowMs() + kRestoreWaitMs;
+        while (!rest.empty()) {
+            const ssize_t n = ::write(fd, rest.data(), rest.size());
+            if (n > 0) {
+                rest.remove_prefix(static_cast<std::size_t>(n));
+                until = NowMs() + kRestoreWaitMs;
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            const long long left = until - NowMs();
+            if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || left <= 0) return;
+            pollfd pfd{fd, POLLOUT, 0};
+            ::poll(&pfd, 1, static_cast<int>(left));
+        }
+    }
+
+  private:
+    char bytes_[64] = {};
+    std::size_t size_ = 0;
+};
+
+// The terminal's output does not block while the terminal is held; its
+// flags as found are put back when it is given back.
+void SetOutputNonBlocking(bool on) {
+    if (terminal.outFlags < 0) return;  // flags unknown: left as they are
+    ::fcntl(terminal.outFd, F_SETFL, on ? terminal.outFlags | O_NONBLOCK : terminal.outFlags);
+}
+
+// Waits until the terminal takes more bytes, letting the terminating
+// signals through meanwhile (those that were not held back when the
+// terminal was taken); resizes and continuations stay for PollKeys.
+class TerminalWait : public WriteWait {
+  public:
+    bool UntilWritable(int fd) override {
+        sigset_t waiting;
+        ::sigprocmask(SIG_SETMASK, nullptr, &waiting);
+        for (const int signo : {SIGINT, SIGTERM, SIGHUP}) {
+            if (!sigismember(&terminal.mask, signo)) sigdelset(&waiting, signo);
+        }
+        pollfd pfd{fd, POLLOUT, 0};
+        writeCut = 1;
+        const int ready = ::ppoll(&pfd, 1, nullptr, &waiting);
+        writeCut = 0;
+        return ready > 0 || errno == EINTR;
+    }
+};
 
 sigset_t TerminatingSignals() {
     sigset_t set;
@@ -102,18 +183,27 @@ void EndChild() {
     if (child > 0) ::kill(-static_cast<pid_t>(child), SIGKILL);
 }
 
-// The terminal as found, while it is not ours (before the end, or stopped).
-void GiveBack() {
-    WriteText(terminal.outFd, screenPainted ? kRestoreTail : kRestoreTailUnpainted);
-    ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.saved);
+// The terminal as found, while it is not ours (before the end, or stopped),
+// after `first` (what a handler has to say). The modes are set at once,
+// not once the output has gone, which a terminal that does not read would
+// never let happen; what was typed meanwhile is dropped all the same.
+void GiveBack(const char* first = "") {
+    RestoreBytes bytes;
+    if (writeCut) bytes.Add(kCancel);
+    bytes.Add(first);
+    bytes.Add(screenPainted ? kRestoreTail : kRestoreTailUnpainted);
+    bytes.Send(terminal.outFd);
+    SetOutputNonBlocking(false);
+    ::tcsetattr(terminal.inFd, TCSANOW, &terminal.saved);
+    ::tcflush(terminal.inFd, TCIFLUSH);
 }
 
 // The terminal as found, for good: its modes, and the dispositions found
 // when it was taken. Runs with the terminating signals held back.
-void HandBack() {
+void HandBack(const char* first = "") {
     if (!terminalHeld) return;
     terminalHeld = 0;
-    GiveBack();
+    GiveBack(first);
     for (std::size_t i = 0; i < kTerminalSignalCount; ++i)
         ::sigaction(kTerminalSignals[i], &terminal.previous[i], nullptr);
 }
@@ -121,9 +211,9 @@ void HandBack() {
 extern "C" void OnTerminatingSignal(int signo) {
     EndChild();
     if (terminalHeld) {
-        // Before the screen was painted, the restore itself ends the line.
-        if (signo == SIGINT) WriteText(terminal.outFd, screenPainted ? "^C\r\n" : "^C");
-        HandBack();
+        // After a message, the restore itself ends the line.
+        const char* caretC = screenPainted ? "^C\r\n" : "^C";
+        HandBack(signo == SIGINT ? caretC : "");
     } else if (signo == SIGINT) {
         WriteText(STDERR_FILENO, "^C\n");
     }
@@ -146,7 +236,10 @@ extern "C" void OnResize(int) {
 
 // Back from a stop: the shell may have put its own modes in place meanwhile.
 extern "C" void OnContinue(int) {
-    if (terminalHeld) ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.raw);
+    if (terminalHeld) {
+        ::tcsetattr(terminal.inFd, TCSAFLUSH, &terminal.raw);
+        SetOutputNonBlocking(true);
+    }
     repaint = 1;
 }
 
@@ -226,6 +319,8 @@ bool TakeTerminal(int inFd, int outFd, std::string& reason) {
         Install(SIGTSTP, OnSuspend);
         ok = ::tcsetattr(inFd, TCSAFLUSH, &raw) == 0;
         if (ok) {
+            terminal.outFlags = ::fcntl(outFd, F_GETFL);
+            SetOutputNonBlocking(true);
             terminalHeld = 1;
         } else {
             reason = std::strerror(errno);
@@ -262,8 +357,13 @@ void RestoreTerminal() {
     errno = savedErrno;
 }
 
-void ScreenPainted() {
-    screenPainted = 1;
+int WriteTerminal(std::string_view bytes, Showing showing) {
+    const HoldTerminatingSignals hold;
+    // Marked first: a signal let through while the bytes wait finds the
+    // terminal already changed.
+    if (showing != Showing::Unchanged) screenPainted = showing == Showing::Screen;
+    TerminalWait wait;
+    return bytes.empty() ? 0 : WriteAll(terminal.outFd, bytes, &wait);
 }
 
 bool TakeRepaintRequest() {

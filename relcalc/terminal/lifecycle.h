@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <string_view>
 
 namespace relcalc::lifecycle {
 
@@ -35,18 +36,31 @@ void InstallProcessHandlers();
 // SIGINT ("^C" at the cursor, status 255), SIGTERM and SIGHUP (restored,
 // then ended by the signal as usual), SIGTSTP and SIGCONT (given back while
 // stopped, taken again and repainted afterwards), SIGWINCH (repaint).
-// outFd is the terminal's output. On failure returns false with the reason.
+// outFd is the terminal's output, which does not block while it is held.
+// On failure returns false with the reason.
 bool TakeTerminal(int inFd, int outFd, std::string& reason);
 
 // Leaves the terminal as it was found: default colours, cursor shown, on a
-// fresh line below the 25 rows (or, when the screen was never painted, on
-// the line after the cursor), the modes found at start, and the signal
-// dispositions and mask found when it was taken. Runs once, from whichever
-// way out comes first; does nothing when no terminal was taken.
+// fresh line below the 25 rows (or, when it shows a message, on the line
+// after it), the modes and the output's flags found at start, and the
+// signal dispositions and mask found when it was taken. The bytes go as far
+// as the terminal takes them: one that takes nothing for half a second is
+// not waited for any longer. Runs once, from whichever way out comes first;
+// does nothing when no terminal was taken.
 void RestoreTerminal();
 
-// Called once the 80 x 25 screen has been painted on the terminal.
-void ScreenPainted();
+// What the terminal shows, so that the restore leaves it readable: the
+// painted 80 x 25 screen (the cursor anywhere on its rows: the prompt goes
+// below them), or a message at its top (the prompt goes on the next line).
+enum class Showing { Unchanged, Message, Screen };
+
+// Writes bytes to the terminal taken, which then shows `showing`. The
+// terminating signals are held back meanwhile, so that what their handlers
+// write never lands inside these bytes, except while the terminal takes
+// none: that wait lets them through, so that a terminal that has stopped
+// reading cannot keep the program from ending. Returns 0 or the errno of
+// the failure.
+int WriteTerminal(std::string_view bytes, Showing showing = Showing::Unchanged);
 
 // True once after each resize or continuation: the terminal must be painted
 // again in full.

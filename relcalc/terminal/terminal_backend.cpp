@@ -16,7 +16,6 @@
 
 #include "core/cp866.h"
 #include "screen/deadline.h"
-#include "screen/write_all.h"
 #include "terminal/lifecycle.h"
 #include "terminal/too_small_message.h"
 
@@ -66,11 +65,11 @@ bool SameDevice(int a, int b) {
 // a dimension that is already large enough (xterm's window operation "resize
 // the text area"; terminals that do not know it ignore it). A desktop menu
 // opens a terminal window of the emulator's default size, often 80 x 24.
-void AskToGrow(int fd, const winsize& size) {
+void AskToGrow(const winsize& size) {
     const int rows = std::max<int>(size.ws_row, Screen::kRows);
     const int columns = std::max<int>(size.ws_col, Screen::kColumns);
-    const lifecycle::HoldTerminatingSignals hold;
-    WriteAll(fd, "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t");
+    lifecycle::WriteTerminal("\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) +
+                             "t");
 }
 
 // A descriptor above the standard three, so that a closed standard output
@@ -105,7 +104,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
 bool TerminalBackend::FitScreen() {
     auto size = TerminalSize(outFd_);
     if (!TooSmall(size)) return true;
-    AskToGrow(outFd_, *size);
+    AskToGrow(*size);
     const Deadline growWait(GrowWaitMs());
     bool shown = false;     // the message is on the terminal
     bool outdated = false;  // and must be drawn again for a new size
@@ -125,7 +124,7 @@ bool TerminalBackend::FitScreen() {
         if (ready == 0) continue;
         const auto key = ReadByte();
         if (key && *key == Key::Char(keys::kCtrlC)) {
-            Send("^C");  // the restore ends the line
+            lifecycle::WriteTerminal("^C");  // the restore ends the line
             return false;
         }
     }
@@ -141,20 +140,12 @@ void TerminalBackend::ShowTooSmall(int columns, int rows) {
     std::string lines;
     for (const std::string& line : TooSmallMessage(columns, rows))
         lines += (lines.empty() ? "" : "\r\n") + Cp866ToUtf8(line);
-    Send("\x1b[0m\x1b[2J\x1b[H" + lines);
+    lifecycle::WriteTerminal("\x1b[0m\x1b[2J\x1b[H" + lines, lifecycle::Showing::Message);
 }
 
 TerminalBackend::~TerminalBackend() {
     lifecycle::RestoreTerminal();
     ::close(outFd_);
-}
-
-void TerminalBackend::Send(const std::string& bytes) {
-    if (bytes.empty()) return;
-    // A signal handler writes "^C" and the restore sequence itself, never
-    // inside an escape sequence of a paint.
-    const lifecycle::HoldTerminatingSignals hold;
-    WriteAll(outFd_, bytes);  // a failure: the terminal is gone, nothing left to show
 }
 
 void TerminalBackend::Show(const Screen& screen) {
@@ -167,12 +158,15 @@ void TerminalBackend::Show(const Screen& screen) {
         if (tooSmall_) ShowTooSmall(size->ws_col, size->ws_row);
     }
     if (tooSmall_) return;
-    const std::string bytes = painter_.Paint(screen);
-    // As Send, and marked painted within the same hold, so that a signal held
-    // back during the paint restores the terminal knowing where the cursor is.
-    const lifecycle::HoldTerminatingSignals hold;
-    if (!bytes.empty()) WriteAll(outFd_, bytes);
-    lifecycle::ScreenPainted();
+    // A failure: the terminal is gone, nothing left to show.
+    lifecycle::WriteTerminal(painter_.Paint(screen), lifecycle::Showing::Screen);
+}
+
+std::optional<Key> TerminalBackend::ReadKeyByte() {
+    const auto key = ReadByte();
+    // After the message, where the user sees it; the restore ends the line.
+    if (tooSmall_ && key == Key::Char(keys::kCtrlC)) lifecycle::WriteTerminal("^C");
+    return key;
 }
 
 std::optional<Key> TerminalBackend::ReadByte() {
@@ -197,7 +191,7 @@ Key TerminalBackend::ReadKey(const Screen& screen) {
             if (auto key = decoder_.Flush()) return *key;
             continue;
         }
-        if (auto key = ReadByte()) return *key;
+        if (auto key = ReadKeyByte()) return *key;
     }
 }
 
@@ -217,7 +211,7 @@ WaitResult TerminalBackend::Wait(const Screen& screen, int fd, short events, int
         // Keys typed while the program waits answer nothing; only the
         // interrupt key counts.
         try {
-            const auto key = ReadByte();
+            const auto key = ReadKeyByte();
             if (key && *key == Key::Char(keys::kCtrlC)) return WaitResult::InterruptKey;
         } catch (const InputEnded&) {
             // The terminal is gone: wait on for what was asked for alone.

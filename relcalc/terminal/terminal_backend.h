@@ -39,10 +39,12 @@ class TerminalBackend : public Backend {
 
   private:
     TerminalBackend(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {}
-    void Send(const std::string& bytes);
     // Reads one byte of the keyboard: a key when one is complete. Throws
     // InputEnded when the terminal is gone.
     std::optional<Key> ReadByte();
+    // ReadByte for the dialogue's reads: the interrupt key while the
+    // too-small message stands in place of the screen shows its "^C" there.
+    std::optional<Key> ReadKeyByte();
     // The too-small message in place of anything else on the terminal.
     void ShowTooSmall(int columns, int rows);
 

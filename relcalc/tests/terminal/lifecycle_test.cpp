@@ -3,6 +3,7 @@
 // when it gives the terminal back.
 #include "terminal/lifecycle.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
@@ -64,6 +65,19 @@ TEST_F(Handover, PutsBackTheDispositionsAndTheMaskFoundWhenTheTerminalWasTaken) 
     for (const int signo : {SIGWINCH, SIGCONT, SIGINT, SIGTERM})
         EXPECT_EQ(sigismember(&after, signo), sigismember(&originalMask_, signo))
             << sigabbrev_np(signo);
+}
+
+// The terminal's output does not block while it is held, so that a terminal
+// that stops reading cannot hold a write (and the program's end) for good;
+// it is given back with the flags it had.
+TEST_F(Handover, TheOutputDoesNotBlockWhileHeldAndGetsItsFlagsBack) {
+    const int found = ::fcntl(slave_, F_GETFL);
+    ASSERT_EQ(found & O_NONBLOCK, 0);
+    std::string reason;
+    ASSERT_TRUE(lifecycle::TakeTerminal(slave_, slave_, reason)) << reason;
+    EXPECT_NE(::fcntl(slave_, F_GETFL) & O_NONBLOCK, 0);
+    lifecycle::RestoreTerminal();
+    EXPECT_EQ(::fcntl(slave_, F_GETFL), found);
 }
 
 }  // namespace
