@@ -20,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,6 +47,8 @@ constexpr auto kTimeout = std::chrono::seconds(20);
 struct PtyStart {
     std::vector<std::string> env;  // NAME=value on top of the test's environment
     bool closeStdout = false;      // as `relcalc >&-`
+    // A command found on PATH in place of the program itself.
+    std::vector<std::string> command{};
 };
 
 class PtyRun {
@@ -78,7 +81,15 @@ class PtyRun {
             if (start.closeStdout) ::close(STDOUT_FILENO);
             for (const std::string& setting : start.env)
                 ::putenv(const_cast<char*>(setting.c_str()));
-            ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+            if (start.command.empty()) {
+                ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+            } else {
+                std::vector<char*> argv;
+                for (const std::string& arg : start.command)
+                    argv.push_back(const_cast<char*>(arg.c_str()));
+                argv.push_back(nullptr);
+                ::execvp(argv[0], argv.data());
+            }
             ::_exit(126);
         }
     }
@@ -704,6 +715,72 @@ TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// The command of a desktop entry's Exec key, as a launcher makes it: the
+// escapes of the value first, then the arguments, whole or in double quotes
+// (in which a backslash takes the next character as it is).
+std::vector<std::string> ExecCommand(const std::filesystem::path& entry) {
+    std::ifstream in(entry);
+    std::string line;
+    while (std::getline(in, line) && line.rfind("Exec=", 0) != 0) {
+    }
+    std::string value;
+    for (std::size_t i = 5; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c != '\\' || i + 1 == line.size()) {
+            value += c;
+            continue;
+        }
+        const char next = line[++i];
+        value += next == 's'   ? ' '
+                 : next == 'n' ? '\n'
+                 : next == 't' ? '\t'
+                 : next == 'r' ? '\r'
+                               : next;
+    }
+    std::vector<std::string> args;
+    std::string arg;
+    bool inArg = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (quoted && c == '\\' && i + 1 < value.size()) {
+            arg += value[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArg = true;
+        } else if (c == ' ' && !quoted) {
+            if (inArg) args.push_back(arg);
+            arg.clear();
+            inArg = false;
+        } else {
+            arg += c;
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(arg);
+    return args;
+}
+
+// Started from its menu entry, the terminal window is named after the
+// program rather than the shell that keeps it open, and stays open after
+// the end until Enter.
+TEST(Terminal, TheMenuEntryNamesItsWindowAndKeepsItOpenUntilEnter) {
+    const std::vector<std::string> command = ExecCommand(RELCALC_DESKTOP_ENTRY);
+    ASSERT_FALSE(command.empty());
+    const std::string folder = std::filesystem::path(RelcalcPath()).parent_path();
+    const char* path = std::getenv("PATH");
+    PtyStart start{{"PATH=" + folder + ":" + (path ? path : "/usr/bin:/bin")}, false, command};
+    PtyRun run(80, 25, ".", start);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << run.output();
+    EXPECT_EQ(run.output().rfind("\x1b]0;relcalc\x07", 0), 0u) << run.output().substr(0, 40);
+    run.Type("\x03");
+    ASSERT_TRUE(run.WaitFor("Нажмите Enter, чтобы закрыть это окно."));
+    EXPECT_TRUE(run.Running());
+    run.Type("\r");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The keys of the typical run up to the device question, then `device`.
