@@ -1,13 +1,15 @@
 // relcalc: the reliability of a radio-electronic unit from the numbers and
 // load factors of its elements, on an 80x25 text console.
 
-#include "app/program.h"
+#include "app/system_targets.h"
 #include "app/usage.h"
-#include "console/session.h"
+#include "dialogue/program.h"
+#include "terminal/run_console.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status = suite::AnswerInfoOptions(relcalc::kUsage, argc, argv)) return *status;
     if (argc > 1) return suite::UsageError(relcalc::kUsage, "unexpected argument", argv[1]);
-    return relcalc::RunConsole(
-        [](relcalc::Console& console) { return relcalc::RunProgram(console, relcalc::Today); });
+    return relcalc::RunConsole([](relcalc::Console& console) {
+        return relcalc::RunProgram(console, relcalc::Today, relcalc::SystemTargets());
+    });
 }

@@ -16,14 +16,22 @@
  * memory, which counts the pages it had before its exec, is not raised by
  * the measuring program's own.
  *
+ * A run's peak resident memory counts the pages of its program's file that
+ * the kernel maps around every page the run touches, as far as the page
+ * cache holds them and in the pieces it holds them in: a byte-identical
+ * copy of relcalc, just written, peaked at 0.88 MiB where the original
+ * peaked at 0.77. Both programs' files are therefore dropped from the cache
+ * and read anew before the runs, and relcalc's peak is judged against the
+ * floor's, measured in the same state.
+ *
  *   relcalc_process_bench [--rounds N] [--cpu N] [--baseline RELCALC]
  *                         [--relcalc RELCALC]
  *
  * Targets: the worked example at most 1.15 times the floor (median of the
- * per-round ratios), relcalc's peak at most 0.8 MiB, and a cost per group at
- * most half the baseline's (without a baseline: at most 0.95 us, half of
- * what the build before these targets took), the same within a factor 1.5
- * in both stretches.
+ * per-round ratios), relcalc's peak at most 0.1 MiB above the floor's, and
+ * a cost per group at most half the baseline's (without a baseline: at most
+ * 0.95 us, half of what the build before these targets took), the same
+ * within a factor 1.5 in both stretches.
  */
 #define _GNU_SOURCE
 #include <fcntl.h>
@@ -38,7 +46,7 @@
 #include <unistd.h>
 
 #define kWallTarget 1.15
-#define kPeakTargetMiB 0.8
+#define kPeakAboveFloorMiB 0.1
 #define kGroupTargetUs 0.95
 #define kLinearityLimit 1.5
 #define kMaxRounds 2000
@@ -165,6 +173,22 @@ static void WriteGroupAnswers(const char* path, int groups) {
     fclose(file);
 }
 
+/* Puts a program's file into the page cache afresh: written out (a file
+ * just built is still dirty there), dropped from the cache, then read to
+ * its end, so that every measurement starts from the same cache, whatever
+ * it held before; exits the bench when it cannot. */
+static void CacheAfresh(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || fsync(fd) != 0 || posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) != 0) {
+        perror(path);
+        exit(1);
+    }
+    static char buffer[1 << 16];
+    while (read(fd, buffer, sizeof buffer) > 0) {
+    }
+    close(fd);
+}
+
 static char* ReadReport(size_t* size) {
     char path[64];
     snprintf(path, sizeof path, "%s/report.txt", dir);
@@ -216,7 +240,7 @@ static struct Series exampleRuns = {.label = "relcalc"};
 static double ratios[kMaxRounds];
 static double cpuRatios[kMaxRounds];
 
-/* Part 1: returns 1 when its targets are met. */
+/* The worked example against the floor: returns 1 when its targets are met. */
 static int CompareWithTheFloor(const char* relcalc, const char* floorProgram, int rounds) {
     for (int i = 0; i < rounds + kWarmUpRounds; ++i) {
         const int floorFirst = i % 2 == 0;
@@ -242,11 +266,17 @@ static int CompareWithTheFloor(const char* relcalc, const char* floorProgram, in
     PrintSpread("wall ratio relcalc / floor", ratio, "x ");
     PrintSpread("CPU ratio relcalc / floor (coarse)", SpreadOf(cpuRatios, n), "x ");
     const double peakMiB = (double)exampleRuns.peakKiB / 1024.0;
-    printf("  peak resident memory: relcalc %.2f MiB, floor %.2f MiB (the highest of all runs)\n",
-           peakMiB, (double)floorRuns.peakKiB / 1024.0);
-    const int met = ratio.median <= kWallTarget && peakMiB <= kPeakTargetMiB;
-    printf("  wall ratio %.3f (target <= %.2f), peak %.2f MiB (target <= %.1f): %s\n", ratio.median,
-           kWallTarget, peakMiB, kPeakTargetMiB, met ? "met" : "MISSED");
+    const double floorPeakMiB = (double)floorRuns.peakKiB / 1024.0;
+    printf(
+        "  peak resident memory, both files cached afresh: relcalc %.2f MiB, floor %.2f MiB\n"
+        "  (the highest of all runs)\n",
+        peakMiB, floorPeakMiB);
+    const double abovePeak = peakMiB - floorPeakMiB;
+    const int met = ratio.median <= kWallTarget && abovePeak <= kPeakAboveFloorMiB;
+    printf(
+        "  wall ratio %.3f (target <= %.2f), peak %.2f MiB above the floor's (target <= %.2f): "
+        "%s\n",
+        ratio.median, kWallTarget, abovePeak, kPeakAboveFloorMiB, met ? "met" : "MISSED");
     return met;
 }
 
@@ -277,7 +307,7 @@ static void PrintGroupRuns(const char* label, const struct GroupRuns* runs) {
 static struct GroupRuns current;
 static struct GroupRuns baseline;
 
-/* Part 2: returns 1 when its targets are met. */
+/* The cost per entered group: returns 1 when its targets are met. */
 static int MeasureGroups(const char* relcalc, const char* baselineProgram, int rounds) {
     char paths[kGroupSizes][64];
     for (int s = 0; s < kGroupSizes; ++s) {
@@ -323,6 +353,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     printf("pinned to CPU %d; every figure: median [p25, p75]\n", cpu);
+    CacheAfresh(options.relcalc);
+    CacheAfresh(FLOOR_PATH);
+    if (options.baseline) CacheAfresh(options.baseline);
     int met = SameReports(options.relcalc, FLOOR_PATH, ANSWERS_PATH);
     met = CompareWithTheFloor(options.relcalc, FLOOR_PATH, options.rounds) && met;
     met = MeasureGroups(options.relcalc, options.baseline, options.rounds / 20 + 5) && met;

@@ -14,13 +14,13 @@
 #include <iterator>
 #include <string>
 
-#include "app/output_sink.h"
-#include "app/program.h"
-#include "app/report.h"
-#include "console/console.h"
-#include "console/scripted_backend.h"
-#include "console/session.h"
-#include "console/write_all.h"
+#include "app/system_targets.h"
+#include "dialogue/program.h"
+#include "dialogue/report.h"
+#include "screen/console.h"
+#include "screen/session.h"
+#include "screen/write_all.h"
+#include "terminal/scripted_backend.h"
 #include "tests/support/temp_dir.h"
 
 namespace {

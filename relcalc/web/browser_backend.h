@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "console/backend.h"
-#include "console/screen.h"
+#include "screen/backend.h"
+#include "screen/screen.h"
 
 namespace relcalc {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/output_sink.h"
+#include "dialogue/output_sink.h"
 
 namespace relcalc {
 

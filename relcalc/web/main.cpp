@@ -5,8 +5,8 @@
 
 #include <emscripten.h>
 
-#include "app/program.h"
-#include "console/session.h"
+#include "dialogue/program.h"
+#include "screen/session.h"
 #include "web/browser_backend.h"
 #include "web/browser_targets.h"
 

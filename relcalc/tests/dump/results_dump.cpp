@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/helptext.h"
-#include "app/report.h"
 #include "core/catalogue.h"
 #include "core/reliability.h"
 #include "core/tokens.h"
+#include "dialogue/helptext.h"
+#include "dialogue/report.h"
 #include "suite/dump.h"
 #include "suite/seeded.h"
 

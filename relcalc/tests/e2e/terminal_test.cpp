@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,6 +47,8 @@ constexpr auto kTimeout = std::chrono::seconds(20);
 struct PtyStart {
     std::vector<std::string> env;  // NAME=value on top of the test's environment
     bool closeStdout = false;      // as `relcalc >&-`
+    // A command found on PATH in place of the program itself.
+    std::vector<std::string> command{};
 };
 
 class PtyRun {
@@ -77,7 +81,15 @@ class PtyRun {
             if (start.closeStdout) ::close(STDOUT_FILENO);
             for (const std::string& setting : start.env)
                 ::putenv(const_cast<char*>(setting.c_str()));
-            ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+            if (start.command.empty()) {
+                ::execl(RelcalcPath(), "relcalc", static_cast<char*>(nullptr));
+            } else {
+                std::vector<char*> argv;
+                for (const std::string& arg : start.command)
+                    argv.push_back(const_cast<char*>(arg.c_str()));
+                argv.push_back(nullptr);
+                ::execvp(argv[0], argv.data());
+            }
             ::_exit(126);
         }
     }
@@ -139,6 +151,39 @@ class PtyRun {
         return status;
     }
 
+    // Waits for the end without reading what the program writes, as a
+    // terminal that has stopped reading; the wait status, -1 on a timeout.
+    int WaitWithoutReading() {
+        const auto deadline = Clock::now() + kTimeout;
+        const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid_, 0));
+        int status = 0;
+        while (::waitpid(pid_, &status, WNOHANG) == 0) {
+            if (Clock::now() > deadline) {
+                if (pidfd >= 0) ::close(pidfd);
+                return -1;
+            }
+            // Where the kernel (or an emulator) has no pidfd, looked at anew
+            // every 10 ms.
+            pollfd pfd{pidfd, POLLIN, 0};
+            ::poll(&pfd, pidfd >= 0 ? 1 : 0, pidfd >= 0 ? 1000 : 10);
+        }
+        if (pidfd >= 0) ::close(pidfd);
+        exited_ = true;
+        return status;
+    }
+    // Resizes the terminal `times` times, between columns x rows and one
+    // more of each, without reading what the program paints for it, and on
+    // until the terminal can take no more of it. A writer that the terminal
+    // stopped may also sleep on while the terminal would take a little
+    // again (the kernel wakes it only once its reader reads): a hundred
+    // times as many resizes are the end of it either way.
+    void FillByResizing(int times, int columns, int rows) {
+        for (int i = 0; i < 100 * times; ++i) {
+            Resize(columns + i % 2, rows + i % 2);
+            if (i >= times && !Writable()) return;
+        }
+    }
+
     termios Modes() const {
         termios now{};
         ::tcgetattr(slave_, &now);
@@ -148,6 +193,11 @@ class PtyRun {
     const std::string& output() const { return output_; }
 
   private:
+    // Whether the terminal takes more bytes from the program's side now.
+    bool Writable() const {
+        pollfd pfd{slave_, POLLOUT, 0};
+        return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & POLLOUT) != 0;
+    }
     bool ReadSome(int timeoutMs) {
         pollfd pfd{master_, POLLIN, 0};
         if (::poll(&pfd, 1, timeoutMs) <= 0) return false;
@@ -546,6 +596,111 @@ TEST(Terminal, ShrinkingBelowTheScreenShowsAMessageUntilItGrowsAgain) {
     ASSERT_NE(run.Wait(), -1);
 }
 
+// The terminal made smaller than the screen while the dialogue runs, then
+// larger again or not, and the run ended: whatever the order, the last
+// thing on the terminal is readable. While the message stands there, it
+// stays where it is with the "^C" after it and the prompt comes on the next
+// line, as when the program started on a small terminal; once the terminal
+// is large enough again, the run ends as it does on the screen.
+enum class Change { Shrink, Grow };
+
+struct ResizeCase {
+    const char* name;
+    std::vector<Change> changes;
+    Way way;
+};
+
+void PrintTo(const ResizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ResizedWhileRunning : public ::testing::TestWithParam<ResizeCase> {};
+
+TEST_P(ResizedWhileRunning, EndsWithALastScreenThatCanBeRead) {
+    const ResizeCase& c = GetParam();
+    PtyRun run(80, 25, ".", GrowWait(0));
+    ASSERT_TRUE(run.WaitFor("<ENTER>"));
+    std::size_t from = run.Seen();
+    for (const Change change : c.changes) {
+        from = run.Seen();
+        if (change == Change::Shrink) {
+            run.Resize(80, 24);
+            ASSERT_TRUE(run.WaitFor(kWhatToDoEnd, from));
+            ExpectMessageFits(run.output(), from, 80, 24);
+        } else {
+            run.Resize(80, 25);
+            ASSERT_TRUE(run.WaitFor("<ENTER>", from));
+        }
+    }
+    EndBy(run, c.way, "\x03");
+    const int status = run.Wait();
+    ASSERT_NE(status, -1) << "relcalc did not end";
+    EXPECT_TRUE(EndedAsItShould(status, c.way)) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+    const std::string after = run.output().substr(from);
+    const std::string caretC = IsInterrupt(c.way) ? "^C" : "";
+    if (c.changes.back() == Change::Shrink) {
+        EXPECT_EQ(after.substr(after.find(kWhatToDoEnd)),
+                  kWhatToDoEnd + caretC + kRestoredUnpainted);
+    } else {
+        ASSERT_GE(after.size(), kRestored.size());
+        EXPECT_EQ(after.substr(after.size() - kRestored.size()), kRestored);
+        EXPECT_NE(after.find(caretC), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ResizedWhileRunning,
+    ::testing::Values(ResizeCase{"ShrunkThenCtrlCKey", {Change::Shrink}, Way::CtrlCKey},
+                      ResizeCase{"ShrunkThenSigInt", {Change::Shrink}, Way::SigInt},
+                      ResizeCase{"ShrunkThenSigTerm", {Change::Shrink}, Way::SigTerm},
+                      ResizeCase{
+                          "ShrunkGrownThenCtrlCKey", {Change::Shrink, Change::Grow}, Way::CtrlCKey},
+                      ResizeCase{"ShrunkGrownShrunkThenCtrlCKey",
+                                 {Change::Shrink, Change::Grow, Change::Shrink},
+                                 Way::CtrlCKey}),
+    [](const auto& info) { return info.param.name; });
+
+// A terminal that has stopped reading, its buffer filled by what the program
+// painted for 3,000 resizes: a terminating signal still ends the program,
+// in the dialogue and in the wait for a larger terminal alike, with the
+// status of that signal and the terminal's modes put back (the bytes of the
+// restore go only as far as the terminal takes them).
+struct StalledCase {
+    const char* name;
+    bool tooSmall;  // waiting for a larger terminal
+    Way way;
+};
+
+void PrintTo(const StalledCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StalledTerminal : public ::testing::TestWithParam<StalledCase> {};
+
+TEST_P(StalledTerminal, ATerminatingSignalStillEndsTheProgram) {
+    const StalledCase& c = GetParam();
+    const int columns = c.tooSmall ? 60 : 80;
+    const int rows = c.tooSmall ? 20 : 25;
+    PtyRun run(columns, rows, ".", GrowWait(0));
+    ASSERT_TRUE(run.WaitFor(c.tooSmall ? kWhatToDoEnd : "<ENTER>"));
+    run.FillByResizing(3000, columns, rows);
+    EndBy(run, c.way, "");
+    const int status = run.WaitWithoutReading();
+    ASSERT_NE(status, -1) << "relcalc did not end while its terminal did not read";
+    EXPECT_TRUE(EndedAsItShould(status, c.way)) << status;
+    EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StalledTerminal,
+                         ::testing::Values(StalledCase{"DialogueSigTerm", false, Way::SigTerm},
+                                           StalledCase{"DialogueSigHup", false, Way::SigHup},
+                                           StalledCase{"DialogueSigInt", false, Way::SigInt},
+                                           StalledCase{"WaitForSizeSigTerm", true, Way::SigTerm},
+                                           StalledCase{"WaitForSizeSigHup", true, Way::SigHup},
+                                           StalledCase{"WaitForSizeSigInt", true, Way::SigInt}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
     PtyRun run(80, 25);
     ASSERT_TRUE(run.WaitFor("<ENTER>"));
@@ -560,6 +715,72 @@ TEST(Terminal, ResumingAfterAStopTakesTheTerminalBackAndPaintsAgain) {
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
     EXPECT_TRUE(SameModes(run.Modes(), run.initial()));
+}
+
+// The command of a desktop entry's Exec key, as a launcher makes it: the
+// escapes of the value first, then the arguments, whole or in double quotes
+// (in which a backslash takes the next character as it is).
+std::vector<std::string> ExecCommand(const std::filesystem::path& entry) {
+    std::ifstream in(entry);
+    std::string line;
+    while (std::getline(in, line) && line.rfind("Exec=", 0) != 0) {
+    }
+    std::string value;
+    for (std::size_t i = 5; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c != '\\' || i + 1 == line.size()) {
+            value += c;
+            continue;
+        }
+        const char next = line[++i];
+        value += next == 's'   ? ' '
+                 : next == 'n' ? '\n'
+                 : next == 't' ? '\t'
+                 : next == 'r' ? '\r'
+                               : next;
+    }
+    std::vector<std::string> args;
+    std::string arg;
+    bool inArg = false;
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (quoted && c == '\\' && i + 1 < value.size()) {
+            arg += value[++i];
+        } else if (c == '"') {
+            quoted = !quoted;
+            inArg = true;
+        } else if (c == ' ' && !quoted) {
+            if (inArg) args.push_back(arg);
+            arg.clear();
+            inArg = false;
+        } else {
+            arg += c;
+            inArg = true;
+        }
+    }
+    if (inArg) args.push_back(arg);
+    return args;
+}
+
+// Started from its menu entry, the terminal window is named after the
+// program rather than the shell that keeps it open, and stays open after
+// the end until Enter.
+TEST(Terminal, TheMenuEntryNamesItsWindowAndKeepsItOpenUntilEnter) {
+    const std::vector<std::string> command = ExecCommand(RELCALC_DESKTOP_ENTRY);
+    ASSERT_FALSE(command.empty());
+    const std::string folder = std::filesystem::path(RelcalcPath()).parent_path();
+    const char* path = std::getenv("PATH");
+    PtyStart start{{"PATH=" + folder + ":" + (path ? path : "/usr/bin:/bin")}, false, command};
+    PtyRun run(80, 25, ".", start);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << run.output();
+    EXPECT_EQ(run.output().rfind("\x1b]0;relcalc\x07", 0), 0u) << run.output().substr(0, 40);
+    run.Type("\x03");
+    ASSERT_TRUE(run.WaitFor("Нажмите Enter, чтобы закрыть это окно."));
+    EXPECT_TRUE(run.Running());
+    run.Type("\r");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 // The keys of the typical run up to the device question, then `device`.

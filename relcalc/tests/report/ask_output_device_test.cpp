@@ -2,14 +2,15 @@
 
 #include <filesystem>
 
-#include "app/dialogue.h"
-#include "app/report.h"
-#include "console/console.h"
-#include "console/test_backend.h"
+#include "app/system_targets.h"
 #include "core/cp866.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/report.h"
+#include "screen/console.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_backend.h"
 #include "tests/support/worked_example.h"
 
 namespace relcalc {
@@ -42,7 +43,7 @@ std::string Padded(const std::string& utf8) {
 
 TEST_F(AskOutputDeviceTest, AsksOnRows20To22AndWritesANamedFile) {
     keys_.Type("2\rreport.txt\r");
-    auto opened = AskOutputDevice(console_, fileName_);
+    auto opened = AskOutputDevice(console_, fileName_, SystemTargets());
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(Row(20), Padded("      УКАЖИТЕ НОМЕР УСТРОЙСТВА ВЫВОДА:"));
     EXPECT_EQ(Row(21), Padded("1 - ПЕЧАТЬ,"));
@@ -62,7 +63,7 @@ TEST_F(AskOutputDeviceTest, AsksOnRows20To22AndWritesANamedFile) {
 
 TEST_F(AskOutputDeviceTest, ALongFileNameIsCutTo14Characters) {
     keys_.Type("2\rabcdefghijklmnopqrst\r");
-    auto opened = AskOutputDevice(console_, fileName_);
+    auto opened = AskOutputDevice(console_, fileName_, SystemTargets());
     ASSERT_TRUE(opened.sink);
     EXPECT_EQ(opened.sink->Close(), std::nullopt);
     EXPECT_EQ(fileName_, "abcdefghijklmn");
@@ -76,7 +77,7 @@ TEST_F(AskOutputDeviceTest, OtherNumbersAndAnEmptyNameMeanTheStandardOutput) {
         Console console(keys);
         console.MoveTo(1, 5);
         std::string fileName = "old";
-        auto opened = AskOutputDevice(console, fileName);
+        auto opened = AskOutputDevice(console, fileName, SystemTargets());
         ASSERT_TRUE(opened.sink) << answers;
         EXPECT_EQ(fileName, "") << answers;
         EXPECT_EQ(keys.Remaining(), 0u) << answers;
@@ -91,7 +92,7 @@ TEST_F(AskOutputDeviceTest, PrinterAnswerSendsTheReportToLp) {
     const FakePrinter lp(dir_.path(), {.status = 0});
     const ScopedPath path(lp.bin());
     keys_.Type("1\r");
-    auto opened = AskOutputDevice(console_, fileName_);
+    auto opened = AskOutputDevice(console_, fileName_, SystemTargets());
     ASSERT_TRUE(opened.sink);
     const WorkedExample example;
     EXPECT_EQ(WriteReport(*opened.sink, example.Data()), std::nullopt);
@@ -108,7 +109,7 @@ std::optional<RuntimeError> ReportThrough(const char* answers) {
     keys.Type(answers);
     Console console(keys);
     std::string fileName;
-    auto opened = AskOutputDevice(console, fileName);
+    auto opened = AskOutputDevice(console, fileName, SystemTargets());
     if (!opened.sink) return opened.failure;
     const WorkedExample example;
     return WriteReport(*opened.sink, example.Data());

@@ -1,4 +1,4 @@
-#include "app/output_sink.h"
+#include "app/system_targets.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,14 +10,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/runtime_error.h"
-#include "console/console.h"
-#include "console/print_job.h"
-#include "console/test_backend.h"
 #include "core/cp866.h"
+#include "dialogue/runtime_error.h"
+#include "screen/console.h"
+#include "terminal/print_job.h"
 #include "tests/support/fake_printer.h"
 #include "tests/support/files.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_backend.h"
 
 namespace relcalc {
 namespace {

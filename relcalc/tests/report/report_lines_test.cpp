@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/report.h"
 #include "core/cp866.h"
+#include "dialogue/report.h"
 #include "tests/support/worked_example.h"
 
 namespace relcalc {

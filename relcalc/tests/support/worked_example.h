@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/report.h"
 #include "core/catalogue.h"
 #include "core/reliability.h"
+#include "dialogue/report.h"
 
 namespace relcalc::testing {
 

@@ -1,0 +1,141 @@
+#include "dialogue/report.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "core/cp866.h"
+#include "core/fields.h"
+#include "dialogue/helptext.h"
+#include "dialogue/text_layout.h"
+
+namespace relcalc {
+namespace {
+
+const char kWriteLocation[] = "WriteReport";
+
+constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
+constexpr const char* kRowLabels[] = {"  MIN", "  MDL", "  MAX"};
+
+// The report's own texts, stored once in CP866.
+constexpr Cp866Text kEndless = "БЕСКОН.";
+constexpr Cp866Text kPerformerLabel = "ИСПОЛНИТЕЛЬ: ";
+constexpr Cp866Text kResultsHead = " РЕЗУЛЬТАТЫ РАСЧЕТА:";
+constexpr Cp866Text kFailureRateColumn = "   ИНТ/ОТК ";
+constexpr Cp866Text kTotalsTitle = " ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА";
+constexpr Cp866Text kTotalsTs = "  ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=";
+constexpr Cp866Text kTotalsTp = " И ПЕРЕГРЕВЕ Tp=";
+constexpr Cp866Text kTotalsHead = " ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  ";
+constexpr Cp866Text kTimeTitle = "ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ";
+constexpr Cp866Text kTimeHead = "ЗН/ЧАСЫ";
+
+// A report line starting with `indent` blanks, with room for the whole
+// line, so that the pieces appended to it need no new allocation.
+std::string Line(int indent) {
+    std::string line;
+    line.reserve(80);
+    line.append(static_cast<std::size_t>(indent), ' ');
+    return line;
+}
+
+std::string Dashes(int n) {
+    return std::string(static_cast<std::size_t>(n), '-');
+}
+
+// A total failure rate of 0 has no finite mean time between failures: the
+// field shows "БЕСКОН." (endless), seven characters like the figures it
+// stands for, so the line keeps its layout.
+std::string MtbfField(double mtbf) {
+    if (std::isfinite(mtbf)) return FormatFixed(mtbf, 7, 0);
+    return RightAligned(kEndless, 7);
+}
+
+std::string DateLine(const ReportDate& date) {
+    const int weekday = date.weekday >= 0 && date.weekday < 7 ? date.weekday : 0;
+    return Line(24) + kDayNames[weekday] + ", " + FormatInt(date.day, 2) + "-" +
+           FormatInt(date.month, 2) + "-" + FormatInt(date.year, 2);
+}
+
+std::string ElementLine(const ElementType& row, int r) {
+    return Line(3) + FormatInt(r, 2) + ". " + row.name + FormatInt(row.count, 6) +
+           FormatFixed(row.loadFactor, 7, 2) + Blanks(2) + FormatSci(row.failureRate, 10);
+}
+
+}  // namespace
+
+ReportDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return ReportDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday};
+}
+
+std::vector<std::string> ReportLines(const ReportData& data) {
+    const ReliabilityResult& result = data.result;
+    std::vector<std::string> lines;
+    lines.reserve(41);
+    lines.push_back(RightAligned(data.title, 55));
+    lines.emplace_back();
+    lines.push_back(RightAligned(kPerformerLabel, 24) + std::string(data.performer));
+    lines.push_back(DateLine(data.date));
+    lines.push_back(RightAligned(kResultsHead, 38));
+    lines.push_back(Line(3) + Dashes(62));
+    lines.push_back(Line(3) + std::string(TableHead()) + std::string(kFailureRateColumn));
+    lines.push_back(Line(3) + Dashes(62));
+    for (int r = 1; r <= ElementTypeCount; ++r) {
+        lines.push_back(ElementLine(CatalogueRow(data.catalogue, r), r));
+    }
+    lines.push_back(Line(3) + Dashes(62));
+    lines.emplace_back();
+    lines.push_back(Line(9) + std::string(kTotalsTitle));
+    lines.push_back(Line(9) + std::string(kTotalsTs) + FormatInt(data.Ts, 2) +
+                    std::string(kTotalsTp) + FormatInt(data.Tp, 2));
+    lines.emplace_back();
+    lines.push_back(Line(7) + Dashes(52));
+    lines.push_back(Line(7) + std::string(kTotalsHead));
+    lines.push_back(Line(7) + Dashes(52));
+    // Row j pairs the j-th rate with the (2 - j)-th time and probability: the
+    // lowest rate belongs with the longest time and the highest probability.
+    for (int j = 0; j < 3; ++j) {
+        lines.push_back(Line(7) + kRowLabels[j] + Blanks(5) + FormatSci(result.totalRate[j], 11) +
+                        Blanks(5) + MtbfField(result.mtbf[2 - j]) + Blanks(8) +
+                        FormatFixed(result.probability[2 - j], 10, 9));
+    }
+    lines.push_back(Line(7) + Dashes(52));
+    lines.emplace_back();
+    lines.push_back(Line(7) + std::string(kTimeTitle));
+    lines.emplace_back();
+    lines.push_back(Line(5) + Dashes(57));
+    // The widths of the time points differ from those of the columns below.
+    const int timeWidths[] = {8, 10, 9, 9, 10};
+    std::string times = Line(6) + std::string(kTimeHead);
+    for (int k = 0; k < 5; ++k)
+        times += FormatFixed(result.timePoints[k], timeWidths[k], 0);
+    lines.push_back(times);
+    lines.push_back(Line(5) + Dashes(57));
+    for (int j = 0; j < 3; ++j) {
+        std::string row =
+            Line(6) + kRowLabels[j] + FormatFixed(result.probabilityTable[0][j], 12, 5);
+        for (int k = 1; k < 5; ++k)
+            row += FormatFixed(result.probabilityTable[k][j], 9, 5);
+        lines.push_back(row);
+    }
+    lines.push_back(Line(5) + Dashes(57));
+    return lines;
+}
+
+std::optional<RuntimeError> WriteReport(OutputSink& sink, const ReportData& data) {
+    for (const std::string& line : ReportLines(data)) {
+        if (auto failure = sink.WriteLine(line)) {
+            failure->location = kWriteLocation;
+            return failure;
+        }
+    }
+    if (auto failure = sink.Close()) {
+        failure->location = kWriteLocation;
+        return failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace relcalc
