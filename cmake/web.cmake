@@ -5,6 +5,9 @@
 # web/README.md tells how a page plugs in.
 
 set(SUITE_WEB_SITE ${PROJECT_SOURCE_DIR}/dist/web CACHE PATH "Folder the static site is built into")
+# The tools the browser tests inject into the pages (web/tests/tools,
+# installed there from npm by scripts/web.sh --test).
+set(SUITE_WEB_TEST_TOOLS ${CMAKE_BINARY_DIR}/test-tools CACHE PATH "Folder of the browser tests' npm packages")
 # Debian's python3, beside which python3-selenium is installed.
 set(SUITE_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python that runs the browser tests")
 
@@ -61,5 +64,6 @@ function(suite_add_browser_test)
   add_test(NAME ${T_NAME}
            COMMAND ${SUITE_WEB_PYTHON} ${PROJECT_SOURCE_DIR}/web/tests/run.py
                    --site ${SUITE_WEB_SITE} ${script})
-  set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+  set_tests_properties(${T_NAME} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+    ENVIRONMENT "SUITE_AXE=${SUITE_WEB_TEST_TOOLS}/node_modules/axe-core/axe.min.js")
 endfunction()

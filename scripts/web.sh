@@ -33,6 +33,13 @@ emcmake cmake -S "$root" -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build" >&2
 echo "The site is in $site (open $site/index.html, or ./scripts/run.sh web)." >&2
 if $test; then
+  # The accessibility checker the tests inject into the pages, from npm at the
+  # version and checksum of its lock file; nothing of it reaches the site.
+  command -v npm >/dev/null || { echo "web.sh: the browser tests need npm (Node.js's package manager)" >&2; exit 1; }
+  tools="$build/test-tools"
+  mkdir -p "$tools"
+  cp "$root/web/tests/tools/package.json" "$root/web/tests/tools/package-lock.json" "$tools/"
+  (cd "$tools" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error >&2)
   cd "$build"
   ctest --output-on-failure --timeout 600
 fi

@@ -67,12 +67,23 @@ class Site:
 site = None
 
 
+# The accessibility checker the tests inject into a page (axe-core from npm,
+# installed by scripts/web.sh --test into the build folder; never part of the
+# site), and the levels it checks.
+AXE = os.environ.get("SUITE_AXE", "")
+AUDIT_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa"]
+
+# A phone's screen, as the pages must serve it: CSS pixels and device scale.
+PHONE = (390, 844, 3)
+
+
 class Browser:
     """Headless Chromium with a private profile and download folder; with a
     language (such as "ru"), that is the browser's preferred language, which
-    a page reads as navigator.language."""
+    a page reads as navigator.language. With a viewport (width, height,
+    scale), it emulates a device of that screen, touch included."""
 
-    def __init__(self, language=None):
+    def __init__(self, language=None, viewport=None):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -95,6 +106,11 @@ class Browser:
         if language:
             options.add_argument("--lang=" + language)
             prefs["intl.accept_languages"] = language
+        if viewport:
+            width, height, scale = viewport
+            options.add_experimental_option("mobileEmulation", {
+                "deviceMetrics": {"width": width, "height": height, "pixelRatio": scale,
+                                  "touch": True}})
         options.add_experimental_option("prefs", prefs)
         # Chromium and its driver keep their caches under a home of their own.
         env = dict(os.environ, HOME=self.folder, XDG_CONFIG_HOME=self.folder,
@@ -139,13 +155,15 @@ def wait_until(condition, what):
 
 class PageTest(unittest.TestCase):
     """A test class with one browser for all its cases; a class may set
-    `language` to the browser's preferred language."""
+    `language` to the browser's preferred language and `viewport` to a
+    device's screen (PHONE)."""
 
     language = None
+    viewport = None
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(cls.language)
+        cls.browser = Browser(cls.language, cls.viewport)
         cls.driver = cls.browser.driver
 
     @classmethod
@@ -162,6 +180,26 @@ class PageTest(unittest.TestCase):
     def wait_for_script(self, source, what, *args):
         """Waits until the script returns a true value, and returns it."""
         return wait_until(lambda: self.script(source, *args), what)
+
+    def audit(self):
+        """The accessibility checker's violations of levels A and AA on the
+        page as it stands: a list of (rule, impact, elements)."""
+        if not os.path.isfile(AXE):
+            self.fail("no accessibility checker at %r: scripts/web.sh --test installs it" % AXE)
+        with open(AXE, encoding="utf-8") as f:
+            self.script(f.read())
+        self.driver.set_script_timeout(WAIT_LIMIT_S)
+        return self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "axe.run(document, {runOnly: {type: 'tag', values: arguments[0]}})"
+            "  .then(r => done(r.violations.map(v => [v.id, v.impact,"
+            "                  v.nodes.map(n => n.target.join(' '))])))"
+            "  .catch(e => done([['checker failed', String(e), []]]));", AUDIT_TAGS)
+
+    def scrolls_sideways(self):
+        """Whether the page is wider than its window."""
+        return self.script("return document.documentElement.scrollWidth >"
+                           " document.documentElement.clientWidth;")
 
     def resources_outside_site(self):
         """URLs the page loaded from anywhere but the site."""
