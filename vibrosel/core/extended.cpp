@@ -4,11 +4,12 @@
 #include <cassert>
 #include <utility>
 
+#include "suite/uint128.h"
+
 namespace vibrosel {
 namespace {
 
-// GCC and Clang provide it on 64-bit targets and in WebAssembly.
-__extension__ typedef unsigned __int128 u128;
+using u128 = suite::Uint128;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
 // Ties go to the even neighbour. Only the fuzz target's self-check builds
