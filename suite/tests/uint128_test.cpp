@@ -67,8 +67,11 @@ std::vector<T> Constructed() {
 // A random number of 0 to 128 significant bits.
 template <typename T>
 T Random(std::uint64_t& state) {
+    // One call after the other: the order in which a call's arguments are
+    // evaluated differs between compilers for different targets.
     const int bits = static_cast<int>(Next(state) % 129);
-    const T x = FromHalves<T>(Next(state), Next(state));
+    const std::uint64_t high = Next(state);
+    const T x = FromHalves<T>(high, Next(state));
     return bits == 0 ? T{0} : x >> (128 - bits);
 }
 
@@ -115,7 +118,7 @@ std::uint64_t Digest() {
 }
 
 // Taken on x86-64 from the native type and the portable one alike.
-constexpr std::uint64_t kDigest = 15868799604367685109u;
+constexpr std::uint64_t kDigest = 13980532334457148732u;
 
 TEST(Uint128, PortableGivesTheDigestTakenOnX86_64) {
     EXPECT_EQ(Digest<PortableUint128>(), kDigest);
