@@ -91,8 +91,23 @@ excluded+='|ToolkitTest\.BarsAreBuiltWithoutReadingTheOverflowImages\..+'
 excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+'
 excluded+='|ToolkitTest\.TallGroupBoxFrameIsDrawnWithoutStartingThreads\..+'
 excluded+='|ToolkitTest\.MainWindowToolbarIsDrawnWithoutStartingThreads\..+'
-excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+)$'
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
+excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+'
+if [[ $arch == s390x ]]; then
+  # Without the multiarch C library there are no conversion modules for
+  # iconv, with which relcalc's worked-example test turns its expected UTF-8
+  # texts into CP866 (the program has its own table; the report's lines are
+  # compared in the equality test all the same).
+  excluded+='|WorkedExampleTest\.ReportAndHelpFilesByteForByte'
+  # The host's compiled locales are little-endian, which a big-endian C
+  # library cannot read: the tests' locales, compiled for it.
+  export LOCPATH="$build/locales"
+  mkdir -p "$LOCPATH"
+  for locale in ru_RU en_US; do
+    [[ -d "$LOCPATH/$locale.UTF-8" ]] ||
+      localedef --big-endian -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+  done
+fi
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded)\$")
 
 if $package; then
   "$root/scripts/package.sh" --arch "$arch"
