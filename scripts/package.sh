@@ -27,6 +27,10 @@ case "$arch" in
     build="$root/build-release-$arch"
     flags=(--toolchain "$(grep -lx "set(SUITE_DEBIAN_ARCH $arch)" "$root"/cmake/toolchains/*.cmake)")
     ;;
+  s390x)
+    echo "$0: no packages for s390x: its Qt does not install beside the host's (see scripts/cross.sh)" >&2
+    exit 2
+    ;;
   *) echo "$0: no build for the architecture $arch" >&2; exit 2 ;;
 esac
 "$root/scripts/ensure-packages.sh" "${lists[@]}"
