@@ -1,43 +1,70 @@
 #!/usr/bin/env bash
-# cross.sh arm64 [--count N] [--package] : builds the three programs and
-# their tests for 64-bit Arm Linux with Debian's cross compiler (in
-# build-arm64/) and runs them under qemu-user: the cores' tests, relcalc's
-# end-to-end tests, the desktop programs' offscreen and smoke tests, the
-# package checks, and the equality test, in which each result dump of the
-# arm64 build must write exactly what the same dump of a native x86-64 build
-# (build-arm64-host/) writes. --count N gives every dump N inputs instead of
-# its own number (5000 units, 20000 records, 100000 runs); --package then
-# makes the arm64 Debian packages into dist/ (scripts/package.sh --arch arm64).
+# cross.sh arm64|armhf|i386|s390x [--count N] [--without-qt] [--package] :
+# builds the three programs and their tests for that Debian architecture with
+# Debian's cross compiler (in build-ARCH/) and runs them under qemu-user: the
+# cores' tests, relcalc's end-to-end tests, the desktop programs' offscreen
+# and smoke tests, the package checks, and the equality test, in which each
+# result dump of the cross build must write exactly what the same dump of a
+# native x86-64 build (build-cross-host/) writes. --count N gives every dump N
+# inputs instead of its own number (5000 units, 20000 records, 100000 runs);
+# --without-qt builds and tests relcalc and the cores of vibrosel and
+# termavik only, with their tests and dumps (as s390x always does, see
+# below); --package then makes the Debian packages of that architecture into
+# dist/ (scripts/package.sh --arch ARCH). docs/architectures.md tells what
+# runs on each.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 usage() {
-  echo "usage: $0 arm64 [--count N] [--package]" >&2
+  echo "usage: $0 arm64|armhf|i386|s390x [--count N] [--without-qt] [--package]" >&2
   exit 2
 }
-[[ "${1:-}" == arm64 ]] || usage
+arch=${1:-}
+case "$arch" in
+  arm64 | armhf | i386) qt=true ;;
+  # Qt for s390x does not install beside the host's: Debian 12's security
+  # archive has no s390x packages, so libc6:s390x stays at the point
+  # release's version while the host's libc6 carries the security update,
+  # and multiarch needs one version of libc6 for every architecture. The
+  # cores, relcalc and the dumps need no multiarch package: they run on the
+  # cross compiler's own libraries (qemu-s390x -L /usr/s390x-linux-gnu).
+  s390x) qt=false ;;
+  *) usage ;;
+esac
 shift
 count=
 package=false
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --count) [[ "${2:-}" =~ ^[0-9]+$ ]] || usage; count=$2; shift 2 ;;
+    --without-qt) qt=false; shift ;;
     --package) package=true; shift ;;
     *) usage ;;
   esac
 done
+# The packages hold the desktop programs.
+$package && ! $qt && { echo "$0: no packages for $arch without Qt" >&2; exit 2; }
+# The toolchain file is the one that names the architecture.
+toolchain=$(grep -lx "set(SUITE_DEBIAN_ARCH $arch)" "$root"/cmake/toolchains/*.cmake)
 
-"$root/scripts/ensure-packages.sh" build gui test cross-arm64
+lists=(build test "cross-$arch")
+$qt && lists+=(gui "cross-$arch-qt")
+"$root/scripts/ensure-packages.sh" "${lists[@]}"
 
 # The reference: the dumps of a native build, nothing else of it.
-host="$root/build-arm64-host"
-cmake -S "$root" -B "$host" -G Ninja -DBUILD_TESTING=ON -DSUITE_REQUIRE_GUI=ON >/dev/null
+host="$root/build-cross-host"
+cmake -S "$root" -B "$host" -G Ninja -DBUILD_TESTING=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON >/dev/null
 cmake --build "$host" --target relcalc_results_dump termavik_results_dump vibrosel_results_dump
 
-flags=(-DSUITE_REQUIRE_GUI=ON -DBUILD_TESTING=ON -DSUITE_DUMP_COUNT="$count")
+flags=(-DBUILD_TESTING=ON -DSUITE_DUMP_COUNT="$count")
+if $qt; then
+  flags+=(-DSUITE_REQUIRE_GUI=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=OFF)
+else
+  flags+=(-DSUITE_REQUIRE_GUI=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6=ON)
+fi
 [[ "${CI:-}" == true ]] && flags+=(-DSUITE_WERROR=ON)
-build="$root/build-arm64"
-cmake -S "$root" -B "$build" -G Ninja --toolchain "$root/cmake/toolchains/aarch64-linux-gnu.cmake" \
+build="$root/build-$arch"
+cmake -S "$root" -B "$build" -G Ninja --toolchain "$toolchain" \
   -DSUITE_GTEST_SOURCE=/usr/src/googletest -DSUITE_HOST_DUMPS="$host/dumps" "${flags[@]}"
 cmake --build "$build"
 
@@ -50,8 +77,9 @@ cmake --build "$build"
 #   pdftotext or pdfinfo on the PDF they print (the five cases that read it
 #   back; a new one fails here until it is named below);
 # - a GoogleTest death test in the "threadsafe" style runs the test program
-#   again by execv, which the kernel cannot do for an arm64 program (the four
-#   cases of termavik's toolkit that check a fresh process, in both locales);
+#   again by execv, which the kernel cannot do for a program of another
+#   architecture (the four cases of termavik's toolkit that check a fresh
+#   process, in both locales);
 # - when a program ends by a signal, qemu writes its own line ("qemu: uncaught
 #   target signal ...") to the terminal, after relcalc's restoring sequence
 #   (the six fatal-signal cases of relcalc's terminal tests).
@@ -63,9 +91,24 @@ excluded+='|ToolkitTest\.BarsAreBuiltWithoutReadingTheOverflowImages\..+'
 excluded+='|ToolkitTest\.GroupBoxFrameLooksLikeFusionsWithoutReadingImages\..+'
 excluded+='|ToolkitTest\.TallGroupBoxFrameIsDrawnWithoutStartingThreads\..+'
 excluded+='|ToolkitTest\.MainWindowToolbarIsDrawnWithoutStartingThreads\..+'
-excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+)$'
-(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded")
+excluded+='|Signals/FatalSignal\.RestoresTheTerminalAndEndsByThatSignal/.+'
+if [[ $arch == s390x ]]; then
+  # Without the multiarch C library there are no conversion modules for
+  # iconv, with which relcalc's worked-example test turns its expected UTF-8
+  # texts into CP866 (the program has its own table; the report's lines are
+  # compared in the equality test all the same).
+  excluded+='|WorkedExampleTest\.ReportAndHelpFilesByteForByte'
+  # The host's compiled locales are little-endian, which a big-endian C
+  # library cannot read: the tests' locales, compiled for it.
+  export LOCPATH="$build/locales"
+  mkdir -p "$LOCPATH"
+  for locale in ru_RU en_US; do
+    [[ -d "$LOCPATH/$locale.UTF-8" ]] ||
+      localedef --big-endian -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+  done
+fi
+(cd "$build" && ctest --output-on-failure -j "$(nproc)" --timeout 1200 -E "$excluded)\$")
 
 if $package; then
-  "$root/scripts/package.sh" --arch arm64
+  "$root/scripts/package.sh" --arch "$arch"
 fi

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "suite/uint128.h"
+
 namespace relcalc {
 namespace {
 
@@ -117,7 +119,7 @@ Scientific ToScientificEven(double value, int significant) {
 // with the k that leaves `significant` digits, where both fit 128 bits (a
 // rate of the report does); nothing elsewhere.
 std::optional<Scientific> ExactScientific(double value, int significant) {
-    __extension__ using Wide = unsigned __int128;
+    using Wide = suite::Uint128;
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -172,7 +174,7 @@ constexpr std::size_t kExactRoom = 48;
 
 std::size_t ExactFixed(double value, int d, char* out) {
     if (d > 17 || !(value < 1e11)) return 0;
-    __extension__ using Wide = unsigned __int128;
+    using Wide = suite::Uint128;
     int exponent = 0;
     const double fraction = std::frexp(value, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -189,7 +191,7 @@ std::size_t ExactFixed(double value, int d, char* out) {
     char digits[kExactRoom];
     int count = 0;
     while (rounded > UINT64_MAX) {  // 128-bit divisions only for the top digits
-        digits[count++] = static_cast<char>('0' + static_cast<int>(rounded % 10));
+        digits[count++] = static_cast<char>('0' + static_cast<std::uint64_t>(rounded % 10));
         rounded /= 10;
     }
     auto low = static_cast<std::uint64_t>(rounded);

@@ -69,8 +69,9 @@ check_package() {
   file -b "$exe" | grep -q ', stripped' || fail "$program: the executable is not stripped"
   if [[ $program == termavik ]]; then
     # Qt's print support is in the print module, which the program opens
-    # from its private folder in ../lib/<multiarch> on the first print.
-    local module=("$root"/usr/bin/../lib/*-linux-gnu/termavik/termavik-print.so)
+    # from its private folder in ../lib/<multiarch> on the first print
+    # (x86_64-linux-gnu, arm-linux-gnueabihf, ...).
+    local module=("$root"/usr/bin/../lib/*-linux-gnu*/termavik/termavik-print.so)
     file -b "${module[0]}" | grep -q 'shared object.*, stripped' || fail "$program: no stripped print module"
     readelf -d "${module[0]}" | grep -q 'NEEDED.*libQt6PrintSupport' ||
       fail "$program: the print module does not link Qt's print support"

@@ -2,13 +2,15 @@
 
 #include <array>
 #include <cassert>
+#include <cstddef>
 #include <utility>
+
+#include "suite/uint128.h"
 
 namespace vibrosel {
 namespace {
 
-// GCC and Clang provide it on 64-bit targets and in WebAssembly.
-__extension__ typedef unsigned __int128 u128;
+using u128 = suite::Uint128;
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 
 // Ties go to the even neighbour. Only the self-checks of the fuzz target and
@@ -136,7 +138,7 @@ constexpr std::array<std::uint64_t, 192> kRootStarts = [] {
 // a unit or two of the floor of the whole root, and stepping down ends on it.
 std::uint64_t RootFloor(u128 n) {
     const auto top = static_cast<std::uint64_t>(n >> 64);
-    std::uint64_t x = kRootStarts[(top >> 56) - 64];
+    std::uint64_t x = kRootStarts[static_cast<std::size_t>((top >> 56) - 64)];
     x = (x + top / x) / 2;
     x = (x + top / x) / 2;
     while (u128{x} * x > top)

@@ -88,12 +88,6 @@ class Extended {
     std::uint16_t signExponent_ = 0;
 };
 
-// Builds an extended value from its biased 15-bit exponent field and its
-// 64-bit significand (explicit leading bit); positive sign.
-constexpr Extended ExtendedFromBits(std::uint16_t exponent, std::uint64_t significand) {
-    return Extended::FromBits(exponent, significand);
-}
-
 // The constants of the method, bit for bit as the program has always used
 // them: each was rounded once to extended precision, and h is one unit in the
 // last place above the value nearest to 188.4 (it is 6.28 * 30 computed in

@@ -13,11 +13,12 @@
 
 #include "core/fixed4.h"
 #include "fuzz/written_form.h"
+#include "suite/uint128.h"
 
 namespace {
 
 using vibrosel::Fixed4;
-using u128 = unsigned __int128;
+using u128 = suite::Uint128;
 
 constexpr std::string_view kSeparators[] = {",", "\u066B", ".", ","};
 
