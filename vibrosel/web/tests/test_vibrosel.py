@@ -328,9 +328,6 @@ class EnglishAddressPage(FormPage):
     language = "ru"
     query = "?lang=en"
 
-    def tearDown(self):
-        self.script("localStorage.clear();")
-
     def test_english_texts_with_a_comma(self):
         self.start()
         self.assertEqual(self.script("return document.documentElement.lang;"), "en")
@@ -348,9 +345,6 @@ class PseudoLanguagePage(FormPage):
 
     language = "en-US"
     query = "?lang=qps"
-
-    def tearDown(self):
-        self.script("localStorage.clear();")
 
     def test_every_text_carries_the_markers(self):
         self.start()
