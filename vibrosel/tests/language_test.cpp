@@ -188,8 +188,9 @@ TEST_F(WindowLanguage, EveryTextFitsItsRoomInTheRealFonts) {
     }
 }
 
-// The check counts pixels: a text one pixel wider than the room before the
-// next control is reported, and only that one; one that just fits is not.
+// The check measures to the pixel: of two texts that differ by one narrow
+// letter, the one that still fits the room before the next control is not
+// reported, the one just too wide is, and nothing else changes.
 TEST_F(WindowLanguage, AnOverflowIsReportedFromItsFirstPixel) {
     auto* to = static_cast<forms::TLabel*>(Label("Label4"));  // "до", in the 20 px before Edit2
     const int room = form.Edit2->x() - to->x();
