@@ -128,15 +128,22 @@ def started(exe, env, role, name):
         yield process, app, window
 
 
+# vibrosel's caption, its menu item "Расчет" and the symbol of its last
+# result, in each language.
+VIBROSEL_TEXTS = {"ru": ("Vibroizolation", "Расчет", "nв"),
+                  "en": ("Vibration isolation", "Calculate", "nv")}
+
+
 def vibrosel(exe, folder, language, env):
-    with started(exe, env, "frame", "Vibroizolation") as (process, _, frame):
-        calculate = xsession.wait_for("menu item Расчет", lambda: xsession.find(
-            frame, "menu item", "Расчет", must_show=False))
+    caption, item, last = VIBROSEL_TEXTS[language]
+    with started(exe, env, "frame", caption) as (process, _, frame):
+        calculate = xsession.wait_for("menu item " + item, lambda: xsession.find(
+            frame, "menu item", item, must_show=False))
         calculate.queryAction().doAction(0)
         # The results are written in turn as they are computed; nв is the last.
         xsession.wait_for("the results", lambda: xsession.find(
-            frame, "label", description="nв").name not in ("", "0"))
-        save(grab_window(process.pid, "Vibroizolation"), folder, "vibrosel", language)
+            frame, "label", description=last).name not in ("", "0"))
+        save(grab_window(process.pid, caption), folder, "vibrosel", language)
 
 
 def termavik(exe, folder, language, env):

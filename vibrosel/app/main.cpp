@@ -5,8 +5,8 @@
 #include "app/window_icon.h"
 #include "forms/form.h"
 #include "suite/qt_display.h"
+#include "suite/qt_language.h"
 #include "suite/qt_options.h"
-#include "suite/qt_translations.h"
 
 int main(int argc, char* argv[]) {
     if (const auto status =
@@ -21,7 +21,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.vibrosel"));
     suite::ReportPlatformFailure(vibrosel::kUsage, argc, argv);
     QApplication application(argc, argv);
-    suite::LoadQtTranslations();
+    // The window's texts in the language of the locale's messages (English,
+    // or the described Russian ones), Qt's own to match; the decimal
+    // separator follows the numeric locale whatever the language.
+    suite::InstallTranslations(QStringLiteral("vibrosel"), suite::ChosenLanguage());
     QApplication::setWindowIcon(vibrosel::WindowIcon());
     forms::InitializeToolkit();
     TForm1 Form1;

@@ -1,6 +1,7 @@
 #include "app/unit1.h"
 
 #include <suite/version.h>
+#include <QCoreApplication>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -71,6 +72,12 @@ QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
+// A text the user reads, in the language the program speaks: the table's
+// own where no catalogue is installed.
+QString Tr(const char* source) {
+    return QCoreApplication::translate(form1::kContext, source);
+}
+
 // A result's number as the window writes it, with the regional separator.
 QString Fixed4ToStr(vibrosel::Fixed4 value) {
     return QString::fromStdString(vibrosel::FormatFixed4(value, forms::DecimalSeparatorUtf8()));
@@ -103,7 +110,7 @@ class LabelSink : public vibrosel::ResultSink {
         for (const form1::LabelRow& row : form1::ResultLabels())
             if (row.result == which)
                 (form_.*MemberNamed(kLabelMembers, row.name))
-                    ->SetCaption(Fixed4ToStr(value) + Text(row.suffix));
+                    ->SetCaption(Fixed4ToStr(value) + Tr(row.suffix));
     }
 
   private:
@@ -114,7 +121,7 @@ class LabelSink : public vibrosel::ResultSink {
 
 TForm1::TForm1() : forms::TForm(Text(form1::MainWindow().name)) {
     const form1::Window& window = form1::MainWindow();
-    SetCaption(Text(window.caption));
+    SetCaption(Tr(window.caption));
     SetPosition(window.left, window.top);
     SetClientSize(window.clientWidth, window.clientHeight);
     SetColor(QColor(window.red, window.green, window.blue));
@@ -126,14 +133,15 @@ TForm1::TForm1() : forms::TForm(Text(form1::MainWindow().name)) {
 void TForm1::CreateControls() {
     const form1::PanelRow& panel = form1::HeadingPanel();
     const auto [pl, pt, pw, ph] = panel.bounds;
-    Panel1 = AddPanel(Text(panel.name), {pl, pt, pw, ph}, Text(panel.caption), OwnFont(panel.font));
+    Panel1 = AddPanel(Text(panel.name), {pl, pt, pw, ph}, Tr(panel.caption), OwnFont(panel.font));
     using Rows = std::span<const form1::LabelRow>;
     for (Rows table : {form1::InputLabels(), form1::ResultLabels()}) {
         for (const form1::LabelRow& row : table) {
             const auto [l, t, w, h] = row.bounds;
+            // A result's first text is a figure, which has no translation.
             TLabel* label =
-                AddLabel(Text(row.name), {l, t, w, h}, Text(row.caption), OwnFont(row.font));
-            if (row.description) label->setAccessibleDescription(Text(row.description));
+                AddLabel(Text(row.name), {l, t, w, h}, Tr(row.caption), OwnFont(row.font));
+            if (row.description) label->setAccessibleDescription(Tr(row.description));
             // A result is copied with its unit into other programs.
             if (row.result) label->AllowCopy();
             this->*MemberNamed(kLabelMembers, row.name) = label;
@@ -143,7 +151,7 @@ void TForm1::CreateControls() {
     for (const form1::EditRow& row : form1::Edits()) {
         const auto [l, t, w, h] = row.bounds;
         TEdit* edit = AddEdit(Text(row.name), {l, t, w, h}, Regional(row.text), OwnFont(row.font));
-        edit->setAccessibleName(Text(row.accessibleName));
+        edit->setAccessibleName(Tr(row.accessibleName));
         if (previous) setTabOrder(previous, edit);
         previous = edit;
         this->*MemberNamed(kEditMembers, row.name) = edit;
@@ -154,7 +162,7 @@ void TForm1::CreateControls() {
 void TForm1::CreateMenu() {
     SetMainMenu(Text(form1::MainWindow().menuName));
     const auto name = [](const form1::MenuRow& row) { return Text(row.name); };
-    const auto caption = [](const form1::MenuRow& row) { return Text(row.caption); };
+    const auto caption = [](const form1::MenuRow& row) { return Tr(row.caption); };
     N1 = Menu().AddSubmenu(name(form1::ActionMenu()), caption(form1::ActionMenu()));
     // Keys that no edit box takes as typing: F9, and Ctrl with either Enter.
     N2 = Menu().AddItem(N1, name(form1::CalculateItem()), caption(form1::CalculateItem()),
@@ -171,8 +179,8 @@ void TForm1::N2Click() {
 }
 
 void TForm1::N3Click() {
-    forms::ShowMessage(
-        QString::fromStdString(form1::InfoText(forms::DecimalSeparatorUtf8(), SUITE_VERSION)));
+    forms::ShowMessage(QString::fromStdString(form1::InfoText(
+        Tr(form1::kInfoText).toStdString(), forms::DecimalSeparatorUtf8(), SUITE_VERSION)));
 }
 
 void TForm1::N4Click() {
@@ -180,9 +188,10 @@ void TForm1::N4Click() {
 }
 
 void TForm1::Button2Click() {
-    // Only the mass is checked for emptiness; blanks are not empty.
+    // Only the mass is checked for emptiness; blanks are not empty. The
+    // failures' messages are the toolkit's, in English in every language.
     if (Edit1->text().isEmpty()) {
-        forms::ShowMessage(Text(form1::kEmptyMassNotice));
+        forms::ShowMessage(Tr(form1::kEmptyMassNotice));
         return;
     }
     EditSource source(*this);

@@ -86,8 +86,19 @@ const MenuRow& CalculateItem();
 const MenuRow& InfoItem();
 const MenuRow& ExitCommand();
 
+// Every text of these tables that a user reads is the described Russian
+// one, which the window and the page show as it stands, or translated from
+// the program's catalogues (vibrosel/i18n) by its source text in this
+// context, the same on the desktop and in the page. Figures, the results'
+// initial "0", names and fonts are not translated.
+inline constexpr const char* kContext = "Form1";
+
 // The notice when the mass is left empty (the old wording, kept as users know it).
-inline constexpr const char* kEmptyMassNotice = "Поля не дложны быть пустыми";
+extern const char* const kEmptyMassNotice;
+
+// What "Инфо" shows, with %1 for the decimal separator, %2 for a figure
+// written with it and %3 for the version (InfoText puts them in).
+extern const char* const kInfoText;
 
 // A figure written with a full stop as the user reads and types it: with the
 // regional decimal separator, so that the defaults read back as the same
@@ -95,7 +106,8 @@ inline constexpr const char* kEmptyMassNotice = "Поля не дложны бы
 std::string Regional(std::string_view figure, std::string_view separator);
 
 // What "Инфо" shows: what the program computes from what, in which units,
-// the decimal separator it reads, and its version.
-std::string InfoText(std::string_view separator, std::string_view version);
+// the decimal separator it reads, and its version, from `text` (kInfoText or
+// its translation).
+std::string InfoText(std::string_view text, std::string_view separator, std::string_view version);
 
 }  // namespace form1

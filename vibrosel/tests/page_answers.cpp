@@ -3,9 +3,11 @@
 // of the given page language, after each run of "Расчет", the nine result
 // labels and the box that came up, if any; and the window's geometry, its
 // Tab order and what "Инфо" shows. The page's browser test compares the page
-// with this, so that both show the same for the same texts.
+// with this, so that both show the same for the same texts. With TEXTS (a
+// catalogue's language, "en"), the window speaks that language, as the
+// program does when the locale's messages choose it; without, its own texts.
 //
-//   vibrosel.answers CASES.json LANGUAGE   (JSON on standard output)
+//   vibrosel.answers CASES.json LANGUAGE [TEXTS]   (JSON on standard output)
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -19,6 +21,7 @@
 #include "form1/table.h"
 #include "forms/form.h"
 #include "forms/regional.h"
+#include "suite/qt_language.h"
 #include "tests/support/box_answerer.h"
 
 namespace {
@@ -76,8 +79,14 @@ QJsonArray TabOrder(TForm1& form) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     forms::InitializeToolkit();
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s CASES.json LANGUAGE\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s CASES.json LANGUAGE [TEXTS]\n", argv[0]);
+        return 2;
+    }
+    const QString texts = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
+    if (!texts.isEmpty() &&
+        !suite::InstallTranslations(QStringLiteral("vibrosel"), texts.toStdString())) {
+        std::fprintf(stderr, "%s: no catalogue for %s\n", argv[0], argv[3]);
         return 2;
     }
     QFile file(QString::fromLocal8Bit(argv[1]));
@@ -101,11 +110,12 @@ int main(int argc, char** argv) {
     }
     TForm1 form;
     form.show();
-    const QJsonObject result{
+    QJsonObject result{
         {"language", language},       {"separator", forms::DecimalSeparator()},
         {"cases", answers},           {"geometry", Geometry(form)},
         {"tabOrder", TabOrder(form)}, {"info", Box(vibrosel_test::TriggerAndAnswer(form.N3))},
     };
+    if (!texts.isEmpty()) result["texts"] = texts;
     const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return 0;

@@ -2,7 +2,11 @@
 // controls (vibrosel_layout, the rows the desktop window is built from), and
 // "Расчет" runs the same core (vibrosel_calculate), which writes each result
 // into its label as soon as it is stored and reports a notice or a failure,
-// shown afterwards as a modal box with the program's title.
+// shown afterwards as a modal box with the program's title. The window's
+// texts come in the table as the sources of the program's catalogues and are
+// translated here into the page's language (web/site/language.js), with the
+// desktop's catalogue; the decimal separator follows the browser's language,
+// whatever language the texts are in.
 "use strict";
 
 (() => {
@@ -26,6 +30,9 @@
 
   const separator = decimalSeparator(navigator.language);
   const $ = (id) => document.getElementById(id);
+  const language = window.suiteLanguage;
+  // A text of the window, from the program's catalogue.
+  const tr = (text) => (language && text ? language.tr("vibrosel", text, layout.context) : text);
   let module = null;
   let layout = null;
   const pendingBoxes = [];
@@ -53,14 +60,14 @@
       const element = document.createElement(row.result ? "output" : edit ? "label" : "span");
       place(element, row);
       element.className = "label";
-      element.textContent = row.caption;
+      element.textContent = tr(row.caption);
       fontStyle(element, row.font);
       if (edit) element.htmlFor = edit;
       // A result is read together with its symbol, the label before it.
       if (row.result) {
         element.setAttribute("aria-labelledby", `${rows[index - 1].name} ${row.name}`);
         element.setAttribute("aria-live", "polite");
-        element.dataset.symbol = row.description;
+        element.dataset.symbol = tr(row.description);
       }
       client.append(element);
     });
@@ -71,8 +78,8 @@
     const form = $(w.name);
     const client = $(`${w.name}Client`);
     client.replaceChildren();
-    $(`${w.name}Caption`).textContent = w.caption;
-    document.title = `${w.caption} — vibrosel`;
+    $(`${w.name}Caption`).textContent = tr(w.caption);
+    document.title = `${tr(w.caption)} — vibrosel`;
     client.style.width = `${w.clientWidth}px`;
     client.style.height = `${w.clientHeight}px`;
     const silver = `rgb(${w.red}, ${w.green}, ${w.blue})`;
@@ -83,7 +90,7 @@
     const panel = document.createElement("div");
     place(panel, layout.panel);
     panel.className = "panel";
-    panel.textContent = layout.panel.caption;
+    panel.textContent = tr(layout.panel.caption);
     fontStyle(panel, layout.panel.font);
     client.append(panel);
 
@@ -97,7 +104,7 @@
       edit.className = "edit";
       edit.value = row.text;
       edit.spellcheck = false;
-      edit.setAttribute("aria-label", row.accessibleName);
+      edit.setAttribute("aria-label", tr(row.accessibleName));
       edit.dataset.input = row.input;
       fontStyle(edit, row.font);
       client.append(edit);
@@ -105,10 +112,9 @@
     addLabels(client, layout.resultLabels, captionOf);
 
     for (const key of ["actionMenu", "exitCommand"])
-      $(layout[key].name).textContent = layout[key].caption;
+      $(layout[key].name).textContent = tr(layout[key].caption);
     for (const key of ["calculateItem", "infoItem"])
-      $(layout[key].name).querySelector("span").textContent = layout[key].caption;
-    $(layout.window.menuName).setAttribute("aria-label", "Меню");
+      $(layout[key].name).querySelector("span").textContent = tr(layout[key].caption);
   }
 
   // ---- the boxes ----
@@ -153,7 +159,9 @@
 
   function info() {
     closeMenu(true);
-    pendingBoxes.push({ kind: "notice", text: layout.infoText });
+    const text = module.ccall("vibrosel_info", "string", ["string", "string"],
+                              [tr(layout.infoText), separator]);
+    pendingBoxes.push({ kind: "notice", text });
     showNextBox();
   }
 
@@ -249,11 +257,13 @@
   // Enter alone in an edit box does nothing, as on the desktop.
   $("Form1Client").addEventListener("submit", (event) => event.preventDefault());
 
-  $("SeparatorNote").textContent = `«${separator}»`;
+  const quoted = language ? language.tr("vibrosel-page", "«%1»", "separator") : "«%1»";
+  $("SeparatorNote").textContent = quoted.replace("%1", separator);
 
   vibroselModule({
-    onLabel: (name, text) => { $(name).textContent = text; },
-    onNotice: (text) => pendingBoxes.push({ kind: "notice", text }),
+    onLabel: (name, number, suffix) => { $(name).textContent = number + tr(suffix); },
+    onNotice: (text) => pendingBoxes.push({ kind: "notice", text: tr(text) }),
+    // A failure's message is the toolkit's, in English in every language.
     onError: (text) => pendingBoxes.push({ kind: "error", text }),
   }).then((m) => {
     module = m;

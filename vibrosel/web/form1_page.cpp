@@ -1,6 +1,8 @@
 // The browser page's side of Form1: hands the page the window's tables (the
-// same rows the desktop window is built from) and runs "Расчет" on the same
-// core, writing each result into its label the moment it is stored.
+// same rows the desktop window is built from, with their texts as the
+// sources of the program's catalogues, which the page translates) and runs
+// "Расчет" on the same core, writing each result into its label the moment
+// it is stored.
 #include <emscripten/emscripten.h>
 
 #include <optional>
@@ -16,8 +18,10 @@ namespace {
 // What the page does with the command's output: a label's new text, the
 // notice box, the error box. The page shows a box after the command returns;
 // the labels are written before it, as the desktop writes them.
-EM_JS(void, PageSetLabel, (const char* name, const char* text),
-      { Module.onLabel(UTF8ToString(name), UTF8ToString(text)); });
+// A label gets its number and the source of its unit, which the page
+// translates as the desktop does.
+EM_JS(void, PageSetLabel, (const char* name, const char* number, const char* suffix),
+      { Module.onLabel(UTF8ToString(name), UTF8ToString(number), UTF8ToString(suffix)); });
 EM_JS(void, PageNotice, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, PageError, (const char* text), { Module.onError(UTF8ToString(text)); });
 
@@ -76,12 +80,13 @@ void WriteMenu(web::JsonWriter& json, const char* key, const form1::MenuRow& row
     json.EndObject();
 }
 
-std::string Layout(std::string_view separator, std::string_view version) {
+std::string Layout(std::string_view separator) {
     const form1::Window& window = form1::MainWindow();
     const form1::PanelRow& panel = form1::HeadingPanel();
     web::JsonWriter json;
     json.BeginObject();
     json.Key("title").String(kProgramTitle);
+    json.Key("context").String(form1::kContext);
     json.Key("window").BeginObject();
     json.Key("name").String(window.name).Key("caption").String(window.caption);
     json.Key("clientWidth").Int(window.clientWidth).Key("clientHeight").Int(window.clientHeight);
@@ -104,7 +109,7 @@ std::string Layout(std::string_view separator, std::string_view version) {
     WriteMenu(json, "calculateItem", form1::CalculateItem());
     WriteMenu(json, "infoItem", form1::InfoItem());
     WriteMenu(json, "exitCommand", form1::ExitCommand());
-    json.Key("infoText").String(form1::InfoText(separator, version));
+    json.Key("infoText").String(form1::kInfoText);
     json.EndObject();
     return json.Text();
 }
@@ -116,8 +121,8 @@ class LabelSink : public vibrosel::ResultSink {
     void Hand(vibrosel::Result which, vibrosel::Fixed4 value) override {
         for (const form1::LabelRow& row : form1::ResultLabels()) {
             if (row.result != which) continue;
-            const std::string text = vibrosel::FormatFixed4(value, separator_) + row.suffix;
-            PageSetLabel(row.name, text.c_str());
+            const std::string number = vibrosel::FormatFixed4(value, separator_);
+            PageSetLabel(row.name, number.c_str(), row.suffix);
         }
     }
 
@@ -126,6 +131,7 @@ class LabelSink : public vibrosel::ResultSink {
 };
 
 std::string layoutText;  // kept until the page has read it
+std::string infoText;    // the same
 
 }  // namespace
 
@@ -133,14 +139,21 @@ extern "C" {
 
 // The window's tables as JSON, with the default texts in the page's separator.
 EMSCRIPTEN_KEEPALIVE const char* vibrosel_layout(const char* separator) {
-    layoutText = Layout(separator, VIBROSEL_VERSION);
+    layoutText = Layout(separator);
     return layoutText.c_str();
 }
 
+// What "Инфо" shows, from the page's translation of the layout's infoText.
+EMSCRIPTEN_KEEPALIVE const char* vibrosel_info(const char* text, const char* separator) {
+    infoText = form1::InfoText(text, separator, VIBROSEL_VERSION);
+    return infoText.c_str();
+}
+
 // "Расчет" on the six texts (m, Y1, Y3, Kz, f, a, as the page's edit boxes
-// hold them): the notice for an empty mass, else the computation, whose
-// results go to the labels one by one and whose failure, if any, to the
-// error box with a full stop added.
+// hold them): the notice for an empty mass (its source text, which the page
+// translates), else the computation, whose results go to the labels one by
+// one and whose failure, if any, to the error box with a full stop added, in
+// English in every language.
 EMSCRIPTEN_KEEPALIVE void vibrosel_calculate(const char* separator, const char* m, const char* y1,
                                              const char* y3, const char* kz, const char* f,
                                              const char* a) {

@@ -3,7 +3,11 @@ desktop window shows for the same texts (desktop_answers.<language>.json,
 written by the desktop program and checked against it by CTest): the result
 labels after each "Расчет", the labels while a box is up, the boxes with
 their title, kind and text; the geometry of every control, the Tab order,
-"Инфо", and "Выход" with a new start."""
+"Инфо", and "Выход" with a new start. The browser's language chooses the
+decimal separator and, unless the address or the switch chooses another, the
+language of the texts: the English browser's cases with the described texts
+(desktop_answers.en.json) and with English ones (desktop_answers.english.json,
+the desktop program in English)."""
 
 import json
 import os
@@ -29,17 +33,19 @@ WAYS = ("menu", "F9", "Ctrl+Enter")
 
 
 class FormPage(webtest.PageTest):
-    """The page in one language; `answers` are the desktop's for it."""
+    """The page in one language; `answers` are the desktop's for it, and
+    `query` what the address adds ("?lang=ru")."""
 
     answers_file = None
+    query = ""
 
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
-        cls.answers = load(cls.answers_file)
+        cls.answers = load(cls.answers_file) if cls.answers_file else None
 
     def start(self):
-        self.open("vibrosel/index.html")
+        self.open("vibrosel/index.html" + self.query)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
 
     def element(self, name):
@@ -211,8 +217,12 @@ class RussianPage(FormPage):
 
 
 class EnglishPage(FormPage):
+    """An English browser with the described texts chosen in the address:
+    the separator stays the browser's full stop."""
+
     language = "en-US"
     answers_file = "desktop_answers.en.json"
+    query = "?lang=ru"
 
     def test_cases_as_the_desktop_shows_them(self):
         self.check_cases()
@@ -221,3 +231,149 @@ class EnglishPage(FormPage):
         self.start()
         self.assertEqual(self.answers["separator"], ".")
         self.assertEqual(self.element("Edit6").get_attribute("value"), "32.3")
+
+
+CYRILLIC = "[\u0400-\u04FF]"
+
+
+class EnglishTextsPage(FormPage):
+    """An English browser: the window's texts in English from the desktop
+    program's own catalogue, placed and measured as the desktop places them,
+    and the page's own texts in English; no Cyrillic letter is visible but
+    the switch's own word for Russian."""
+
+    language = "en-US"
+    answers_file = "desktop_answers.english.json"
+
+    # The same comparisons with the desktop as for the described texts.
+    test_every_control_where_the_desktop_places_it = \
+        RussianPage.test_every_control_where_the_desktop_places_it
+    test_every_edit_box_has_its_caption_as_label = \
+        RussianPage.test_every_edit_box_has_its_caption_as_label
+    test_info_shows_what_the_desktop_shows = RussianPage.test_info_shows_what_the_desktop_shows
+
+    def visible_cyrillic(self):
+        """The visible texts, leaf by leaf, the title and the open box's
+        texts, that hold a Cyrillic letter."""
+        return self.script(
+            "const re = new RegExp(arguments[0]);"
+            "const bad = [...document.querySelectorAll('body *')]"
+            "  .filter(e => e.children.length === 0 && e.getClientRects().length &&"
+            "               getComputedStyle(e).visibility !== 'hidden' && re.test(e.textContent))"
+            "  .map(e => e.textContent);"
+            "if (re.test(document.title)) bad.push(document.title);"
+            "return bad;", CYRILLIC)
+
+    def test_cases_as_the_desktop_shows_them(self):
+        self.check_cases()
+
+    def test_no_cyrillic_is_visible_but_the_switch(self):
+        self.start()
+        self.assertEqual(self.script("return document.documentElement.lang;"), "en")
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+        self.calculate("F9")
+        self.element("N1").click()
+        self.assertTrue(self.element("N2").is_displayed())
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+        self.element("N3").click()
+        self.assertTrue(self.script("return document.getElementById('Box').open;"))
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+        self.element("BoxOk").click()
+        self.element("N4").click()
+        self.assertTrue(self.element("Ended").is_displayed())
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+
+    def test_the_defaults_and_a_failure_in_english(self):
+        self.start()
+        self.assertEqual(self.element("N1").text, "Action")
+        self.assertEqual(self.element("Label31").text, "E = ")
+        self.calculate("menu")
+        self.assertEqual(self.box(), (None, None))
+        self.assertEqual(self.labels(), {
+            "Label9": "61.25 N", "Label14": "55.5556 N", "Label17": "69.4445 N",
+            "Label29": "2.622", "Label33": "0.5609", "Label32": "43.91 %",
+            "Label36": "0.0028 m", "Label39": "0.0016 m", "Label42": "5.8009"})
+        self.type_into("Edit9", "0")
+        self.calculate("F9")
+        box, _ = self.box()
+        self.assertEqual(box, {"kind": "error", "title": "vibrosel",
+                               "text": "Floating point division by zero."})
+        self.type_into("Edit1", "")
+        self.calculate("Ctrl+Enter")
+        box, _ = self.box()
+        self.assertEqual(box, {"kind": "notice", "title": "vibrosel",
+                               "text": "The fields must not be empty"})
+
+    def test_the_switch_changes_the_texts_and_keeps_the_separator(self):
+        self.start()
+        self.script("localStorage.clear();")
+        self.driver.find_element("link text", "Русский").click()
+        self.wait_for_script("return document.documentElement.dataset.ready &&"
+                             "  document.documentElement.lang === 'ru';", "the Russian page")
+        self.assertEqual(self.element("N1").text, "Действие")
+        self.assertEqual(self.element("Edit6").get_attribute("value"), "32.3")
+        self.assertEqual(self.element("SeparatorNote").text, "«.»")
+        self.driver.find_element("link text", "English").click()
+        self.wait_for_script("return document.documentElement.dataset.ready &&"
+                             "  document.documentElement.lang === 'en';", "the English page")
+        self.assertEqual(self.element("N1").text, "Action")
+        self.assertEqual(self.element("SeparatorNote").text, "\u201c.\u201d")
+        self.script("localStorage.clear();")
+
+
+class EnglishAddressPage(FormPage):
+    """A Russian browser with ?lang=en: English texts, and the comma of the
+    browser's language."""
+
+    language = "ru"
+    query = "?lang=en"
+
+    def test_english_texts_with_a_comma(self):
+        self.start()
+        self.assertEqual(self.script("return document.documentElement.lang;"), "en")
+        self.assertEqual(self.element("Form1Caption").text, "Vibration isolation")
+        self.assertEqual(self.element("Edit6").get_attribute("value"), "32,3")
+        self.calculate("F9")
+        self.assertEqual(self.labels()["Label9"], "61,25 N")
+        self.assertEqual(self.labels()["Label36"], "0,0028 m")
+
+
+class PseudoLanguagePage(FormPage):
+    """?lang=qps: every text of the window and of the page went through a
+    catalogue, and so carries the pseudo-language's markers; the figures and
+    the failures' messages do not."""
+
+    language = "en-US"
+    query = "?lang=qps"
+
+    def test_every_text_carries_the_markers(self):
+        self.start()
+        if self.script("return suiteLanguage.current;") != "qps":
+            self.skipTest("built without the pseudo-language")
+        self.calculate("F9")
+        texts = self.script(
+            "const out = {};"
+            "for (const e of document.querySelectorAll("
+            "    '#Form1Client > span, #Form1Client > label, #Form1Client > div, .menubar span,"
+            "     .menutitle, #Form1Caption, [data-i18n], [data-i18n-html]')) {"
+            "  const attributes = (e.dataset.i18nAttr || '').split(',').filter(Boolean);"
+            "  for (const a of attributes) out[(e.id || e.textContent) + ' ' + a] = e.getAttribute(a);"
+            "  if (!attributes.length) out[e.id || e.textContent] = e.textContent;"
+            "}"
+            "for (const e of document.querySelectorAll('#Form1Client input'))"
+            "  out[e.id + ' name'] = e.getAttribute('aria-label');"
+            "for (const e of document.querySelectorAll('#Form1Client output'))"
+            "  out[e.id + ' symbol'] = e.dataset.symbol;"
+            "return out;")
+        self.assertGreater(len(texts), 50)
+        for where, text in texts.items():
+            with self.subTest(text=where):
+                self.assertRegex(text, r"^ *\[.*~*\] *$")
+        # A figure and its unit, marked where it has one.
+        for name, text in self.labels().items():
+            with self.subTest(result=name):
+                self.assertRegex(text, r"^[-0-9.,]+( \[\S+\])?$")
+        self.type_into("Edit9", "0")
+        self.calculate("F9")
+        box, _ = self.box()
+        self.assertEqual(box["text"], "Floating point division by zero.")
