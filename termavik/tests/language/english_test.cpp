@@ -9,7 +9,6 @@
 
 #include "framework/controlid.h"
 #include "framework/dialogunits.h"
-#include "rules/textrules.h"
 #include "suite/qt_language.h"
 #include "tables/resource.h"
 #include "tables/sourcedatatemplate.h"
@@ -94,10 +93,7 @@ TEST_F(English, EveryTextFitsItsControl) {
     std::vector<std::pair<QString, bool>> inkCut;
     ASSERT_TRUE(Start([&](QDialog& w) {
         shown = ShownTexts(w);
-        for (QObject* child : w.children())
-            if (auto* widget = qobject_cast<QWidget*>(child))
-                if (const std::optional<bool> cut = InkCut(*widget))
-                    inkCut.emplace_back(widget->property("text").toString(), *cut);
+        inkCut = InkCuts(w);
         Push(w, IDCANCEL)->click();
     }));
     EXPECT_EQ(shown.size(), 31u);  // the caption and 30 texts of controls

@@ -42,13 +42,10 @@ class Pseudo : public ::testing::Test {
         std::vector<ShownText> shown;
         WhenModal([&](QWidget* dialog) {
             shown = ShownTexts(*dialog);
-            for (QObject* child : dialog->children()) {
-                auto* w = qobject_cast<QWidget*>(child);
-                if (!w) continue;
-                if (names && qobject_cast<QLineEdit*>(w)) names->append(w->accessibleName());
-                if (const std::optional<bool> cut = inkCut ? InkCut(*w) : std::nullopt)
-                    inkCut->emplace_back(w->property("text").toString(), *cut);
-            }
+            if (inkCut) *inkCut = InkCuts(*dialog);
+            if (names)
+                for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                    names->append(edit->accessibleName());
             const int button = accept ? IDOK : IDCANCEL;
             Button(*static_cast<QDialog*>(dialog), button)->click();
         });

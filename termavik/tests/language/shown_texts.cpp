@@ -116,10 +116,15 @@ std::vector<QString> TooWide(const std::vector<ShownText>& shown) {
     return out;
 }
 
-std::optional<bool> InkCut(const QWidget& control) {
-    if (auto* l = qobject_cast<const QLabel*>(&control)) return CopyInkPassesWidth(*l);
-    if (auto* r = qobject_cast<const QRadioButton*>(&control)) return CopyInkPassesWidth(*r);
-    return std::nullopt;
+std::vector<std::pair<QString, bool>> InkCuts(const QWidget& window) {
+    std::vector<std::pair<QString, bool>> cuts;
+    for (QObject* child : window.children()) {
+        if (auto* l = qobject_cast<const QLabel*>(child); l && !l->text().isEmpty())
+            cuts.emplace_back(l->text(), CopyInkPassesWidth(*l));
+        else if (auto* r = qobject_cast<const QRadioButton*>(child))
+            cuts.emplace_back(r->text(), CopyInkPassesWidth(*r));
+    }
+    return cuts;
 }
 
 QStringList EveryText(const QWidget& window) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -31,11 +31,11 @@ std::vector<ShownText> ShownTexts(const QWidget& window);
 // The texts of `shown` that do not fit, as "where: text (needed > room)".
 std::vector<QString> TooWide(const std::vector<ShownText>& shown);
 
-// Whether the text of a label or a radio button is cut, told by its pixels
-// rather than by the font's metrics: a copy of the control, four times as
-// wide, is drawn without a background, and the text is cut where its ink
-// reaches the control's own width. Nothing for other controls.
-std::optional<bool> InkCut(const QWidget& control);
+// The text of every label and radio button of the window, with whether it
+// is cut, told by its pixels rather than by the font's metrics: a copy of the
+// control, four times as wide, is drawn without a background, and the text
+// is cut where its ink reaches the control's own width.
+std::vector<std::pair<QString, bool>> InkCuts(const QWidget& window);
 
 // Every text a window and the widgets, actions and bars in it carry, for
 // people and for assistive tools: titles, texts, names, descriptions, tool
