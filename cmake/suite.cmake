@@ -42,14 +42,18 @@ set(SUITE_NO_PRINT_SERVER ${CMAKE_BINARY_DIR}/no-print-server/cups.sock)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/no-print-server)
 
 # The environment every test runs in: sanitizer settings (harmless without
-# sanitizers), headless Qt, a private runtime folder, and no print system.
+# sanitizers), headless Qt, a private runtime folder, no print system, and no
+# LANGUAGE list of the host's (a desktop's "en_US:en" would choose English
+# for every test that runs under a Russian locale; a test that wants one
+# names it).
 set(SUITE_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
     "QT_QPA_PLATFORM=offscreen"
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
-    "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}")
+    "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}"
+    "LANGUAGE=")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 # Qt warns about a runtime folder that others may read, as the XDG rules ask.
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

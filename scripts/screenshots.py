@@ -146,17 +146,25 @@ def vibrosel(exe, folder, language, env):
         save(grab_window(process.pid, caption), folder, "vibrosel", language)
 
 
+# termavik's dialog, its button and its view by their names in each language.
+TERMAVIK_NAMES = {
+    "ru": ("Исходные данные", "Расчет", "Результаты"),
+    "en": ("Input data", "Calculate", "Results"),
+}
+
+
 def termavik(exe, folder, language, env):
-    with started(exe, env, "dialog", "Исходные данные") as (process, app, dialog):
-        save(grab_window(process.pid, "Исходные данные"), folder, "termavik-dialog", language)
-        xsession.press(xsession.wait_for("Расчет", lambda: xsession.find(
-            dialog, "push button", "Расчет")))
+    caption, calculate, results = TERMAVIK_NAMES[language]
+    with started(exe, env, "dialog", caption) as (process, app, dialog):
+        save(grab_window(process.pid, caption), folder, "termavik-dialog", language)
+        xsession.press(xsession.wait_for(calculate, lambda: xsession.find(
+            dialog, "push button", calculate)))
         title = "Untitled - termavik"
         window = xsession.wait_for("the main window",
                                    lambda: xsession.top_level(app, "frame", name=title))
 
         def nine_lines():
-            view = xsession.find(window, name="Результаты")
+            view = xsession.find(window, name=results)
             return view is not None and len((view.description or "").split("\n")) == 9
 
         xsession.wait_for("nine lines in the view", nine_lines)

@@ -4,8 +4,12 @@
 #include "framework/dc.h"
 #include "rules/commandids.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QRect>
+
+#include <array>
+#include <string>
 
 namespace {
 // Device contexts that only look at what DrawLines writes: one collects the
@@ -27,10 +31,24 @@ struct ExtentMeter {
         return true;
     }
 };
+// The lines of the record with their labels in the language of the installed
+// translators; the figures stay as the core writes them.
+termavik::ResultLines TranslatedLines(const termavik::SourceData& record) {
+    std::array<std::string, termavik::kResultLineCount> texts;
+    std::array<std::string_view, termavik::kResultLineCount> labels;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        texts[k] =
+            QCoreApplication::translate(termavik::kResultLinesContext, termavik::ResultLabels()[k])
+                .toStdString();
+        labels[k] = texts[k];
+    }
+    return termavik::FormResultLines(termavik::ComputeResults(record), labels);
+}
 }  // namespace
 
 CTermavikView::CTermavikView() {
-    setAccessibleName(QStringLiteral("Результаты"));
+    //: What screen readers call the view of the nine result lines.
+    setAccessibleName(tr("Результаты"));
     OnCommand(ids::kFilePrint, [this] { OnFilePrint(); });
     OnCommand(ids::kFilePrintDirect, [this] { OnFilePrintDirect(); });
     OnCommand(ids::kFilePrintPreview, [this] { OnFilePrintPreview(); });
@@ -43,7 +61,7 @@ bool CTermavikView::PreCreateWindow(CREATESTRUCT& cs) {
     m_sourceDlg.Record() = termavik::DefaultSourceData();
     if (m_sourceDlg.DoModal() == IDOK) {
         m_bAccepted = 1;
-        m_lines = termavik::FormResultLines(termavik::ComputeResults(m_sourceDlg.Record()));
+        m_lines = TranslatedLines(m_sourceDlg.Record());
     }
     return CScrollView::PreCreateWindow(cs);
 }

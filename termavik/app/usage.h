@@ -28,6 +28,12 @@ inline constexpr suite::ProgramUsage kUsage{
     "needs a display (DISPLAY or WAYLAND_DISPLAY): without one the program says\n"
     "so and exits with status 1.\n"
     "\n"
+    "The dialog and the result lines are in English when English comes before\n"
+    "Russian among the languages the environment names: LANGUAGE (a list, read\n"
+    "unless the locale is C or POSIX), else LC_ALL, LC_MESSAGES or LANG (en,\n"
+    "en_GB, en_US.UTF-8, ...). They are in Russian otherwise, under C, C.UTF-8\n"
+    "and POSIX too. Numbers keep the full stop in every language.\n"
+    "\n"
     "The manual page: man 1 termavik\n"};
 
 }  // namespace termavik

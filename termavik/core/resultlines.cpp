@@ -1,5 +1,7 @@
 #include "core/resultlines.h"
 
+#include "core/translatable.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -40,17 +42,37 @@ void AppendFixed6(std::string& out, double value) {
 }
 
 struct LineFormat {
-    std::string_view label;
+    const char* label;
     double ThermalResults::*value;
 };
 
+// The labels are the words and symbols of the lines, marked for the
+// catalogues; the " = " after them and the figures are the same in every
+// language.
 constexpr LineFormat kLines[kResultLineCount] = {
-    {"Sкс = ", &ThermalResults::Skc},         {"lz = ", &ThermalResults::lz},
-    {"Sз = ", &ThermalResults::Sz},           {"Sкв = ", &ThermalResults::Skv},
-    {"СИГМАкс = ", &ThermalResults::sigmaKc}, {"tз = ", &ThermalResults::tz},
-    {"tm1 = ", &ThermalResults::tm1},         {"tm2 = ", &ThermalResults::tm2},
-    {"БЕТА 1,2 = ", &ThermalResults::beta},
+    //: The outer surface of the casing (a symbol, S with a subscript).
+    {QT_TRANSLATE_NOOP("ResultLines", "Sкс"), &ThermalResults::Skc},
+    //: The height of the zone the boards or the chassis take up.
+    {QT_TRANSLATE_NOOP("ResultLines", "lz"), &ThermalResults::lz},
+    //: The surface of that zone.
+    {QT_TRANSLATE_NOOP("ResultLines", "Sз"), &ThermalResults::Sz},
+    //: The inner surface of the casing.
+    {QT_TRANSLATE_NOOP("ResultLines", "Sкв"), &ThermalResults::Skv},
+    //: Sigma of the casing, eight times its outer surface; the Greek letter
+    //: spelt out in capitals.
+    {QT_TRANSLATE_NOOP("ResultLines", "СИГМАкс"), &ThermalResults::sigmaKc},
+    //: The temperature of the zone.
+    {QT_TRANSLATE_NOOP("ResultLines", "tз"), &ThermalResults::tz},
+    //: A mean temperature.
+    {QT_TRANSLATE_NOOP("ResultLines", "tm1"), &ThermalResults::tm1},
+    //: A mean temperature.
+    {QT_TRANSLATE_NOOP("ResultLines", "tm2"), &ThermalResults::tm2},
+    //: Beta, the reciprocal of an absolute temperature; the Greek letter
+    //: spelt out in capitals.
+    {QT_TRANSLATE_NOOP("ResultLines", "БЕТА 1,2"), &ThermalResults::beta},
 };
+
+constexpr std::string_view kEquals = " = ";
 
 }  // namespace
 
@@ -60,12 +82,31 @@ std::string FormatFixed6(double value) {
     return s;
 }
 
+std::span<const char* const, kResultLineCount> ResultLabels() {
+    static constexpr auto kLabels = [] {
+        std::array<const char*, kResultLineCount> labels{};
+        for (std::size_t k = 0; k < kResultLineCount; ++k)
+            labels[k] = kLines[k].label;
+        return labels;
+    }();
+    return kLabels;
+}
+
 ResultLines FormResultLines(const ThermalResults& results) {
+    std::array<std::string_view, kResultLineCount> labels;
+    for (std::size_t k = 0; k < kResultLineCount; ++k)
+        labels[k] = kLines[k].label;
+    return FormResultLines(results, labels);
+}
+
+ResultLines FormResultLines(const ThermalResults& results,
+                            std::span<const std::string_view, kResultLineCount> labels) {
     ResultLines lines;
     for (std::size_t k = 0; k < kResultLineCount; ++k) {
         std::string& text = lines[k].text;
-        text.reserve(kLines[k].label.size() + 16);
-        text.append(kLines[k].label);
+        text.reserve(labels[k].size() + kEquals.size() + 16);
+        text.append(labels[k]);
+        text.append(kEquals);
         AppendFixed6(text, results.*kLines[k].value);
         lines[k].x = 10;
         lines[k].y = 10 + 20 * static_cast<int>(k);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/results.h"
 
@@ -23,7 +25,19 @@ using ResultLines = std::array<ResultLine, kResultLineCount>;
 // (the largest doubles need over 300 characters).
 std::string FormatFixed6(double value);
 
-// The nine lines of the results, line k at (10, 10 + 20 k).
+// The catalogues' context of the lines' labels.
+inline constexpr const char kResultLinesContext[] = "ResultLines";
+
+// The labels of the nine lines in line order, as the programs' own texts
+// write them ("Sкс", "СИГМАкс"): what a catalogue translates.
+std::span<const char* const, kResultLineCount> ResultLabels();
+
+// The nine lines of the results, line k at (10, 10 + 20 k): its label, " = "
+// and the value.
 ResultLines FormResultLines(const ThermalResults& results);
+// The same with other labels, in line order (the translations of
+// ResultLabels()); the figures and " = " stay as they are.
+ResultLines FormResultLines(const ThermalResults& results,
+                            std::span<const std::string_view, kResultLineCount> labels);
 
 }  // namespace termavik

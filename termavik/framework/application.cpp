@@ -7,8 +7,8 @@
 #include "framework/toolkit.h"
 #include "framework/view.h"
 #include "rules/commandids.h"
+#include "suite/qt_language.h"
 #include "suite/qt_options.h"
-#include "suite/qt_translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -45,7 +45,9 @@ bool CWinApp::Start(const QStringList& args) {
     if (m_pszAppName.isEmpty())
         m_pszAppName = QString::fromStdString(m_resources.String(ids::kAppTitle));
     QApplication::setApplicationName(m_pszAppName);
-    suite::LoadQtTranslations();
+    // The program's texts in the language the environment chooses (its own
+    // Russian ones where it chooses none), Qt's own to match.
+    suite::InstallTranslations(m_pszAppName, suite::ChosenLanguage());
     InitializeToolkit();
     m_args = args;
     m_nExitCode = 1;

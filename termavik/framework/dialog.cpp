@@ -34,6 +34,13 @@ QString Text(const char* utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
 }
 
+// A text of the template in the language of the installed translators, where
+// the template names a context for them; as it stands otherwise.
+QString Translated(const DialogTemplate& tpl, const char* utf8) {
+    if (!utf8) return QString();
+    return tpl.textContext ? QCoreApplication::translate(tpl.textContext, utf8) : Text(utf8);
+}
+
 Qt::FocusPolicy FocusOf(const DialogControl& c) {
     return (c.style & CS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
 }
@@ -49,13 +56,13 @@ void KeepGroupTabStop(const QButtonGroup& group) {
         b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDialog& window,
-                     QButtonGroup*& radioGroup) {
+QWidget* MakeControl(const DialogTemplate& tpl, const DialogControl& c,
+                     const DialogBaseUnits& units, QDialog& window, QButtonGroup*& radioGroup) {
     QWidget* w = nullptr;
     switch (c.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton: {
-            auto* b = new QPushButton(Text(c.text), &window);
+            auto* b = new QPushButton(Translated(tpl, c.text), &window);
             b->setDefault(c.kind == ControlKind::DefPushButton);
             b->setFocusPolicy(FocusOf(c));
             w = b;
@@ -65,7 +72,7 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
             // Left auto-exclusive, which is what makes assistive tools see a
             // radio button; the group, not the parent, then decides which
             // buttons exclude each other.
-            auto* b = new QRadioButton(Text(c.text), &window);
+            auto* b = new QRadioButton(Translated(tpl, c.text), &window);
             if (!radioGroup || (c.style & CS_GROUP)) {
                 radioGroup = new QButtonGroup(&window);
                 QObject::connect(radioGroup, &QButtonGroup::buttonToggled, radioGroup,
@@ -77,7 +84,7 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
             break;
         }
         case ControlKind::GroupBox: {
-            auto* g = new QGroupBox(Text(c.text), &window);
+            auto* g = new QGroupBox(Translated(tpl, c.text), &window);
             // A frame drawn around controls made before it: clicks go through
             // to them.
             g->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -86,7 +93,7 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
             break;
         }
         case ControlKind::Label: {
-            auto* l = new QLabel(Text(c.text), &window);
+            auto* l = new QLabel(Translated(tpl, c.text), &window);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             l->setTextFormat(Qt::PlainText);
             w = l;
@@ -107,7 +114,7 @@ QWidget* MakeControl(const DialogControl& c, const DialogBaseUnits& units, QDial
     }
     if (c.kind != ControlKind::AutoRadioButton) radioGroup = nullptr;
     if (c.id != kNoControlId) SetControlId(*w, c.id);
-    if (c.accessibleName) w->setAccessibleName(Text(c.accessibleName));
+    if (c.accessibleName) w->setAccessibleName(Translated(tpl, c.accessibleName));
     return w;
 }
 
@@ -126,7 +133,7 @@ int CDialog::DoModal() {
     if (tpl_.windowStyle & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
     if (tpl_.windowStyle & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
-    window.setWindowTitle(Text(tpl_.caption));
+    window.setWindowTitle(Translated(tpl_, tpl_.caption));
     window.setModal(true);
     const QFont font = DialogFont(tpl_.fontFace, tpl_.fontPointSize);
     window.setFont(font);
@@ -134,7 +141,7 @@ int CDialog::DoModal() {
 
     QButtonGroup* radioGroup = nullptr;
     for (const DialogControl& c : tpl_.controls) {
-        QWidget* w = MakeControl(c, units, window, radioGroup);
+        QWidget* w = MakeControl(tpl_, c, units, window, radioGroup);
         w->setGeometry(MapDialogRect(units, c.x, c.y, c.cx, c.cy));
         if (auto* b = qobject_cast<QPushButton*>(w); b && (c.id == IDOK || c.id == IDCANCEL)) {
             QObject::connect(b, &QPushButton::clicked, &window,

@@ -54,4 +54,8 @@ struct DialogTemplate {
     const char* fontFace;
     std::span<const DialogControl> controls;
     unsigned windowStyle;  // WindowStyle flags
+    // The catalogues' context of the caption and the controls' texts (and
+    // accessible names), which a front end translates; none for a template
+    // whose texts stay as they are in every language.
+    const char* textContext = nullptr;
 };

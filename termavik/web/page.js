@@ -4,11 +4,16 @@
 // fields in the exchange table's order with the same rules and messages
 // (termavik_accept). Accepted, the view shows the nine lines of the core
 // where the desktop draws them; refused ("Отмена", Escape, the close box),
-// the view stays empty.
+// the view stays empty. The dialog's texts and the lines' labels are the
+// desktop's, translated from the same catalogue (termavik-catalogue.js) in
+// the context the template and the lines name; the page's own texts are
+// marked in index.html for its catalogue (page-catalogue.js).
 "use strict";
 
 (() => {
   const $ = (id) => document.getElementById(id);
+  // A text of the program's catalogue in the page's language.
+  const tr = (text, context) => (context ? suiteLanguage.tr("termavik", text, context) : text);
   const kTwins = { "MS Sans Serif": "Liberation Sans" };
   let module = null;
   let units = null;  // {sampleAdvance, height} of the dialog font, measured once
@@ -46,8 +51,10 @@
     element.style.height = `${c.height}px`;
   }
 
-  // One control of a template, in template order, which is the tab order.
-  function control(c, labelled, prefix) {
+  // One control of a template, in template order, which is the tab order;
+  // its texts in the page's language.
+  function control(c, labelled, prefix, context) {
+    const text = tr(c.text, context);
     let element;
     switch (c.kind) {
       case "default":
@@ -55,7 +62,7 @@
         element = document.createElement("button");
         element.type = c.kind === "default" ? "submit" : "button";
         element.className = c.kind;
-        element.textContent = c.text;
+        element.textContent = text;
         break;
       case "radio": {
         element = document.createElement("label");
@@ -66,7 +73,7 @@
         input.value = c.radioPosition;
         input.checked = c.checked;
         input.id = `${prefix}${c.id}`;
-        element.append(input, c.text);
+        element.append(input, text);
         break;
       }
       case "group": {
@@ -74,7 +81,7 @@
         element = document.createElement("fieldset");
         element.className = "groupbox";
         const legend = document.createElement("legend");
-        legend.textContent = c.text;
+        legend.textContent = text;
         element.append(legend);
         break;
       }
@@ -83,7 +90,7 @@
         element = document.createElement(edit ? "label" : "span");
         if (edit) element.htmlFor = `${prefix}${edit}`;
         element.className = "label";
-        element.textContent = c.text;
+        element.textContent = text;
         break;
       }
       case "edit":
@@ -93,7 +100,7 @@
         element.spellcheck = false;
         element.value = c.value ?? "";
         if (!labelled.has(c.accessibleName) || c.accessibleName === "")
-          element.setAttribute("aria-label", c.accessibleName);
+          element.setAttribute("aria-label", tr(c.accessibleName, context));
         if (!c.tabStop) element.tabIndex = -1;
         break;
       case "icon":
@@ -116,12 +123,12 @@
     client.style.width = `${tpl.size.width}px`;
     client.style.height = `${tpl.size.height}px`;
     client.style.font = fontOf(tpl);
-    $(`${dialog.id}Caption`).textContent = tpl.caption;
+    $(`${dialog.id}Caption`).textContent = tr(tpl.caption, tpl.context);
     // A label names the edit box that carries its text as its name.
     const labelled = new Map();
     for (const c of tpl.controls)
       if (c.kind === "edit" && c.accessibleName) labelled.set(c.accessibleName, c.id);
-    for (const c of tpl.controls) client.append(control(c, labelled, prefix));
+    for (const c of tpl.controls) client.append(control(c, labelled, prefix, tpl.context));
   }
 
   // ---- the input dialog ----
@@ -154,7 +161,7 @@
       return;
     }
     $("SourceData").close("accepted");
-    draw(answer.lines);
+    draw(answer.lines, answer.labelContext);
   }
 
   function refuse() {
@@ -162,8 +169,9 @@
     draw([]);
   }
 
-  // The view: each line a text run with its top-left corner at its point.
-  function draw(lines) {
+  // The view: each line a text run with its top-left corner at its point, its
+  // label in the page's language and its figure as the core wrote it.
+  function draw(lines, labelContext) {
     const view = $("View");
     view.replaceChildren();
     for (const line of lines) {
@@ -171,7 +179,7 @@
       run.className = "line";
       run.style.left = `${line.x}px`;
       run.style.top = `${line.y}px`;
-      run.textContent = line.text;
+      run.textContent = tr(line.label, labelContext) + line.text.slice(line.label.length);
       view.append(run);
     }
     view.dataset.state = lines.length ? "accepted" : "refused";
@@ -234,6 +242,8 @@
   }
 
   // ---- the bar ----
+  // The command that opens the dialog is named after the dialog's caption.
+  $("AgainButton").textContent = `${tr("Исходные данные", "CSourceDataDlg")}…`;
   $("PrintButton").addEventListener("click", () => window.print());
   $("AgainButton").addEventListener("click", openSourceData);
   $("AboutButton").addEventListener("click", () => {

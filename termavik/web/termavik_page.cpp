@@ -91,6 +91,9 @@ void WriteTemplate(web::JsonWriter& json, const DialogTemplate& tpl, const Dialo
     const std::map<int, RadioPlace> radios = RadioPlaces(tpl);
     json.BeginObject();
     json.Key("id").Int(tpl.id).Key("caption").String(tpl.caption);
+    // The catalogues' context of the texts, which the page translates; empty
+    // for a template whose texts stay as they are.
+    json.Key("context").String(tpl.textContext ? tpl.textContext : "");
     json.Key("fontFace").String(tpl.fontFace).Key("fontPointSize").Int(tpl.fontPointSize);
     json.Key("size").BeginObject();
     WriteRect(json, ScaleDialogRect(units, 0, 0, tpl.cx, tpl.cy));
@@ -192,8 +195,9 @@ EMSCRIPTEN_KEEPALIVE void termavik_set_radio(int group, int position) {
     radioPositions[group] = position;
 }
 
-// "Расчет": {"accepted":true,"lines":[...]} with the nine lines (x, y, text),
-// or {"accepted":false,"id":...,"message":...} for the first refused field.
+// "Расчет": {"accepted":true,"lines":[...]} with the nine lines (x, y, text,
+// label), or {"accepted":false,"id":...,"message":...} for the first refused
+// field.
 EMSCRIPTEN_KEEPALIVE const char* termavik_accept() {
     termavik::SourceData record = current;
     const std::optional<Refusal> refusal = ReadFields(record);
@@ -204,11 +208,16 @@ EMSCRIPTEN_KEEPALIVE const char* termavik_accept() {
     if (refusal) {
         json.Key("id").Int(refusal->id).Key("message").String(refusal->message);
     } else {
+        // Each line with its label as the programs' own texts write it, which
+        // the page translates as the desktop does.
+        json.Key("labelContext").String(termavik::kResultLinesContext);
         json.Key("lines").BeginArray();
-        for (const termavik::ResultLine& line :
-             termavik::FormResultLines(termavik::ComputeResults(record))) {
-            json.BeginObject().Key("x").Int(line.x).Key("y").Int(line.y);
-            json.Key("text").String(line.text).EndObject();
+        const termavik::ResultLines lines =
+            termavik::FormResultLines(termavik::ComputeResults(record));
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            json.BeginObject().Key("x").Int(lines[k].x).Key("y").Int(lines[k].y);
+            json.Key("text").String(lines[k].text);
+            json.Key("label").String(termavik::ResultLabels()[k]).EndObject();
         }
         json.EndArray();
     }

@@ -3,7 +3,12 @@ desktop's input dialog does with the same texts (desktop_answers.json,
 written by the desktop program and checked against it by CTest): the
 messages in order with their title, the field that then has the focus and
 its selected text, and the nine lines of an accepted dialog; the dialog's
-geometry; "Отмена"; the printed page; About; entering the figures again."""
+geometry; "Отмена"; the printed page; About; entering the figures again.
+And the page in English, chosen by the browser, by the address and by the
+switch: the dialog's texts and the lines' words from the program's own
+catalogue, the same three messages, the dialog where the desktop lays it
+out with every text inside its control, nothing Cyrillic visible but the
+switch's "Русский"; in the pseudo-language every text marked."""
 
 import base64
 import json
@@ -42,11 +47,11 @@ def pdf_words(pdf):
     return text, boxes
 
 
-class TermavikPage(webtest.PageTest):
-    language = "ru"
+class Driving:
+    """Drives the page as a user does: its dialog, the message box, the view."""
 
-    def start(self):
-        self.open("termavik/index.html")
+    def start(self, query=""):
+        self.open("termavik/index.html" + query)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
         self.assertTrue(self.script("return document.getElementById('SourceData').open;"))
 
@@ -82,10 +87,59 @@ class TermavikPage(webtest.PageTest):
             "return e.value.substring(e.selectionStart, e.selectionEnd);")
         return seen
 
+    def assert_placed_as_the_desktop(self):
+        """The dialog's size and every control's place as the desktop's."""
+        placed = self.script(
+            "const client = document.getElementById('SourceDataClient');"
+            "const c = client.getBoundingClientRect();"
+            "const out = {size: [c.width, c.height]};"
+            "for (const e of client.querySelectorAll('[id]')) {"
+            "  const box = e.type === 'radio' ? e.closest('label') : e;"
+            "  const r = box.getBoundingClientRect();"
+            "  out[e.id.slice(1)] = [r.left - c.left, r.top - c.top, r.width, r.height];"
+            "}"
+            "return out;")
+        expected = dict(ANSWERS["geometry"])
+        del expected["tabOrder"]
+        self.assertEqual(sorted(placed), sorted(expected))
+        for name, rect in expected.items():
+            with self.subTest(control=name):
+                self.assertEqual([round(v) for v in placed[name]], rect)
+
+    def overflowing(self):
+        """The dialog's texts that run past their control or onto a second
+        line: a label's or a radio button's text past its box, a group box's
+        title past its frame, a button's text past its face."""
+        return self.script(
+            "const out = [];"
+            "for (const e of document.querySelectorAll('#SourceDataClient > *')) {"
+            "  const holder = e.tagName === 'FIELDSET' ? e.querySelector('legend') : e;"
+            "  const rects = [];"
+            "  for (const n of holder.childNodes) {"
+            "    if (n.nodeType !== Node.TEXT_NODE || !n.textContent.trim()) continue;"
+            "    const range = document.createRange();"
+            "    range.selectNodeContents(n);"
+            "    rects.push(...range.getClientRects());"
+            "  }"
+            "  if (!rects.length) continue;"
+            "  const box = e.getBoundingClientRect();"
+            "  const tops = new Set(rects.map(r => Math.round(r.top)));"
+            "  if (Math.min(...rects.map(r => r.left)) < box.left - 0.5 ||"
+            "      Math.max(...rects.map(r => r.right)) > box.right + 0.5 ||"
+            "      Math.max(...rects.map(r => r.bottom)) > box.bottom + 0.5 || tops.size > 1)"
+            "    out.push(holder.textContent);"
+            "}"
+            "return out;")
+
     def lines(self):
         return self.script(
             "return [...document.querySelectorAll('#View .line')].map(l =>"
             "  ({x: l.offsetLeft, y: l.offsetTop, text: l.textContent}));")
+
+
+
+class TermavikPage(Driving, webtest.PageTest):
+    language = "ru"
 
     def run_case(self, case):
         self.start()
@@ -146,22 +200,7 @@ class TermavikPage(webtest.PageTest):
 
     def test_dialog_laid_out_where_the_desktop_lays_it_out(self):
         self.start()
-        placed = self.script(
-            "const client = document.getElementById('SourceDataClient');"
-            "const c = client.getBoundingClientRect();"
-            "const out = {size: [c.width, c.height]};"
-            "for (const e of client.querySelectorAll('[id]')) {"
-            "  const box = e.type === 'radio' ? e.closest('label') : e;"
-            "  const r = box.getBoundingClientRect();"
-            "  out[e.id.slice(1)] = [r.left - c.left, r.top - c.top, r.width, r.height];"
-            "}"
-            "return out;")
-        expected = dict(ANSWERS["geometry"])
-        del expected["tabOrder"]
-        self.assertEqual(sorted(placed), sorted(expected))
-        for name, rect in expected.items():
-            with self.subTest(control=name):
-                self.assertEqual([round(v) for v in placed[name]], rect)
+        self.assert_placed_as_the_desktop()
 
     def test_tab_order_as_the_desktop(self):
         self.start()
@@ -242,3 +281,141 @@ class TermavikPage(webtest.PageTest):
     def test_loads_nothing_from_elsewhere(self):
         self.start()
         self.assertEqual(self.resources_outside_site(), [])
+
+
+CYRILLIC = "[\u0400-\u04FF]"
+ENGLISH_SEALED_LINES = [
+    "Sks = 0.140000", "lz = 3.310000", "Sz = 2.026000", "Skv = 0.230496", "SIGMAks = 1.120000",
+    "tz = 20.000000", "tm1 = 20.000000", "tm2 = 20.000000", "BETA 1,2 = 0.003413"]
+
+
+class EnglishPage(Driving, webtest.PageTest):
+    """The page in an English browser."""
+
+    language = "en-US"
+
+    def setUp(self):
+        self.open("termavik/index.html")
+        self.script("localStorage.clear();")
+
+    def visible_cyrillic(self):
+        """The visible texts (and the names screen readers read) that have a
+        Cyrillic letter."""
+        return self.script(
+            "const re = new RegExp(arguments[0]);"
+            "const bad = [];"
+            "for (const e of document.querySelectorAll('body *')) {"
+            "  if (e.offsetParent === null && getComputedStyle(e).position !== 'fixed') continue;"
+            "  for (const n of e.childNodes)"
+            "    if (n.nodeType === Node.TEXT_NODE && re.test(n.textContent)) bad.push(n.textContent);"
+            "  for (const a of ['aria-label', 'title', 'alt'])"
+            "    if (re.test(e.getAttribute(a) || '')) bad.push(e.getAttribute(a));"
+            "}"
+            "if (re.test(document.title)) bad.push(document.title);"
+            "return bad;", CYRILLIC)
+
+    def test_an_english_browser_gets_the_dialog_in_english(self):
+        self.start()
+        self.assertEqual(self.script("return document.documentElement.lang;"), "en")
+        self.assertEqual(self.element("SourceDataCaption").text, "Input data")
+        self.assertEqual([self.element("c1").text, self.element("c2").text],
+                         ["Calculate", "Cancel"])
+        self.assertEqual(self.element("c1024").get_attribute("aria-label"), None)  # its label names it
+        self.assertEqual(self.script(
+            "return document.querySelector('label[for=c1024]').textContent;"), "tdop")
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+        self.assert_placed_as_the_desktop()
+        self.assertEqual(self.overflowing(), [])
+
+    def test_three_messages_and_nine_lines_in_english(self):
+        self.start()
+        refusals = [("1021", "1,5", "Enter a number."),
+                    ("1014", "2.5", "Enter an integer."),
+                    ("1023", "-274", "Enter a value between -273 and 500.")]
+        for field, text, message in refusals:
+            with self.subTest(field=field):
+                default = self.default_text(field)
+                self.type_into(field, text)
+                seen = self.press_calculate()
+                self.assertEqual(seen, {"title": "termavik", "message": message, "focus": field,
+                                        "selected": text})
+                self.assertEqual(self.visible_cyrillic(), ["Русский"])
+                self.type_into(field, default)
+        self.assertIsNone(self.press_calculate())
+        lines = self.lines()
+        self.assertEqual([line["text"] for line in lines], ENGLISH_SEALED_LINES)
+        # Where the Russian lines stand.
+        self.assertEqual([(line["x"], line["y"]) for line in lines],
+                         [(line["x"], line["y"]) for line in ANSWERS["cases"][0]["lines"]])
+        self.assertEqual(self.element("View").get_attribute("aria-label"), "Results")
+        self.assertEqual(self.element("AgainButton").text, "Input data…")
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+
+    def default_text(self, field):
+        return self.element("c" + field).get_attribute("value")
+
+
+class ChosenPage(Driving, webtest.PageTest):
+    """A Russian browser: English by the address and by the switch, the
+    choice remembered for the site; Russian again the same ways."""
+
+    language = "ru"
+
+    def setUp(self):
+        self.open("termavik/index.html")
+        self.script("localStorage.clear();")
+
+    def caption(self):
+        return self.element("SourceDataCaption").text
+
+    def test_the_address_chooses_and_is_remembered(self):
+        self.start("?lang=en")
+        self.assertEqual(self.caption(), "Input data")
+        self.assertIsNone(self.press_calculate())
+        self.assertEqual([line["text"] for line in self.lines()], ENGLISH_SEALED_LINES)
+        self.start()
+        self.assertEqual(self.caption(), "Input data")
+        self.start("?lang=ru")
+        self.assertEqual(self.caption(), "Исходные данные")
+        self.assertEqual(self.element("AgainButton").text, "Исходные данные…")
+
+    def test_the_switch_chooses(self):
+        self.start()
+        self.assertEqual(self.caption(), "Исходные данные")
+        self.element("c2").click()
+        self.driver.find_element(By.LINK_TEXT, "English").click()
+        self.wait_for_script("return document.documentElement.lang === 'en' &&"
+                             " document.documentElement.dataset.ready;", "the page in English")
+        self.assertEqual(self.caption(), "Input data")
+        self.assertEqual(self.element("c1006").find_element(By.XPATH, "..").text, "Perforated")
+        self.element("c2").click()
+        self.driver.find_element(By.LINK_TEXT, "Русский").click()
+        self.wait_for_script("return document.documentElement.lang === 'ru' &&"
+                             " document.documentElement.dataset.ready;", "the page in Russian")
+        self.assertEqual(self.caption(), "Исходные данные")
+
+    def test_the_pseudo_language_marks_every_text_of_the_dialog_and_the_lines(self):
+        self.start("?lang=qps")
+        if self.script("return suiteLanguage.current;") != "qps":
+            self.skipTest("built without the pseudo-language")
+        texts = self.script(
+            "const client = document.getElementById('SourceDataClient');"
+            "const out = [document.getElementById('SourceDataCaption').textContent];"
+            "for (const e of client.querySelectorAll('.label, button, legend, .radio'))"
+            "  out.push(e.textContent);"
+            "for (const e of client.querySelectorAll('[aria-label]'))"
+            "  out.push(e.getAttribute('aria-label'));"
+            "return out;")
+        self.assertEqual(len(texts), 31)
+        for text in texts:
+            self.assertRegex(text, r"^\[[^\[\]]+~*\]$")
+        # The fixed layout holds few of the longer texts; the measure that
+        # finds none in English names them, as the desktop's does.
+        fitting = {"Расчет", "Отмена", "Тип корпуса", "Размеры плат/шасси", "Параметры плат", "b"}
+        self.assertEqual(sorted(self.overflowing()),
+                         sorted(t for t in texts[1:] if t.strip("[]~") not in fitting))
+        self.assertIsNone(self.press_calculate())
+        for line, russian in zip(self.lines(), ANSWERS["cases"][0]["lines"]):
+            label, _, figure = line["text"].partition(" = ")
+            self.assertRegex(label, r"^\[[^\[\]]+~*\]$")
+            self.assertEqual(label.strip("[]~") + " = " + figure, russian["text"])
