@@ -934,5 +934,36 @@ TEST(Terminal, KeysThatChangeNothingSendNothing) {
     ASSERT_NE(run.Wait(), -1);
 }
 
+// An English desktop: the message of a terminal too small and then the
+// screens in English, and no Cyrillic letter anywhere on the terminal.
+TEST(Terminal, AnEnglishDesktopGetsItsMessageAndScreensInEnglish) {
+    const PtyStart start{
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8", "RELCALC_GROW_WAIT_MS=0"}};
+    PtyRun run(60, 20, ".", start);
+    ASSERT_TRUE(run.WaitFor("Ctrl-C to quit.")) << run.output();
+    std::string joined;
+    for (const std::string& line : ShownLines(run.output(), 0)) {
+        EXPECT_LE(line.size(), 60u) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined,
+              "relcalc: the terminal is too small: 60 x 20 (columns x rows), at least 80 x 25 is "
+              "needed. Make the terminal window larger or press Ctrl-C to quit.");
+    const std::size_t from = run.Seen();
+    run.Resize(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from)) << "the dialogue never started";
+    run.Type("\r");
+    ASSERT_TRUE(run.WaitFor("MUST BE ENTERED.", from)) << run.output().substr(from);
+    EXPECT_NE(run.output().find("RELIABILITY OF ELECTRONIC EQUIPMENT", from), std::string::npos);
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    // UTF-8's Cyrillic letters start with the bytes D0 to D3.
+    const std::string& out = run.output();
+    EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3;
+    }));
+}
+
 }  // namespace
 }  // namespace relcalc::testing
