@@ -123,7 +123,7 @@ std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r)
 // language).
 const std::string& LoadQuestion(int r) {
     static std::array<std::string, ElementTypeCount> questions;
-    static unsigned madeFor = LanguageSerial();
+    static unsigned madeFor = 0;  // the questions start empty, and are made when asked
     if (madeFor != LanguageSerial()) {
         questions = {};
         madeFor = LanguageSerial();
