@@ -9,7 +9,7 @@ namespace relcalc {
 inline constexpr suite::ProgramUsage kUsage{
     "relcalc",
     "Usage: relcalc\n"
-    "       relcalc -h | --help | --version\n"
+    "       relcalc -h | --help | --version | --closing-prompt\n"
     "\n"
     "Computes the reliability of a radio-electronic unit from the numbers and\n"
     "load factors of its elements: the total failure rate, the mean time between\n"
@@ -24,8 +24,11 @@ inline constexpr suite::ProgramUsage kUsage{
     "en_US.UTF-8). The figures, the keys (Y/N), the file names and the exit\n"
     "statuses are the same in both.\n"
     "\n"
-    "  -h, --help  show this help and exit\n"
-    "  --version   show the version and exit\n"
+    "  -h, --help        show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "  --closing-prompt  ask for Enter to close the window, in the program's\n"
+    "                    language, on the standard error and exit (for the\n"
+    "                    terminal window of the menu entry)\n"
     "\n"
     "The manual page: man 1 relcalc\n"};
 

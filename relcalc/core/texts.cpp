@@ -129,6 +129,8 @@ constexpr Cp866Text kTooSmall =
 constexpr Cp866Text kTooSmallWhatToDo = "Увеличьте окно терминала или нажмите Ctrl-C, чтобы выйти.";
 // Before the system's reason why the terminal's modes cannot be set.
 constexpr Cp866Text kUnusableTerminal = "relcalc: терминал нельзя использовать: ";
+// The menu entry keeps its terminal window open after the end until Enter.
+constexpr Cp866Text kClosingPrompt = "Нажмите Enter, чтобы закрыть это окно.";
 
 struct Source {
     TextId id;
@@ -181,6 +183,7 @@ constexpr Source kSources[] = {
     {TextId::kTooSmall, kTooSmall},
     {TextId::kTooSmallWhatToDo, kTooSmallWhatToDo},
     {TextId::kUnusableTerminal, kUnusableTerminal},
+    {TextId::kClosingPrompt, kClosingPrompt},
 };
 
 // Every text once, in the order of TextId, so that an id is its index.

@@ -76,6 +76,9 @@ enum class TextId : std::uint8_t {
     kTooSmall,
     kTooSmallWhatToDo,
     kUnusableTerminal,
+    // The last line of the menu entry's terminal window (relcalc
+    // --closing-prompt).
+    kClosingPrompt,
     kCount
 };
 

@@ -783,6 +783,36 @@ TEST(Terminal, TheMenuEntryNamesItsWindowAndKeepsItOpenUntilEnter) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Whether UTF-8 text holds a Cyrillic letter (their first bytes are D0 to D3).
+bool HasCyrillic(const std::string& utf8) {
+    return std::any_of(utf8.begin(), utf8.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3;
+    });
+}
+
+// On an English desktop, the window's last line is English too, and nothing
+// on it Cyrillic.
+TEST(Terminal, TheMenuEntryAsksForEnterInTheProgramsLanguage) {
+    const std::vector<std::string> command = ExecCommand(RELCALC_DESKTOP_ENTRY);
+    ASSERT_FALSE(command.empty());
+    const std::string folder = std::filesystem::path(RelcalcPath()).parent_path();
+    const char* path = std::getenv("PATH");
+    PtyStart start{{"PATH=" + folder + ":" + (path ? path : "/usr/bin:/bin"),
+                    "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"},
+                   false,
+                   command};
+    PtyRun run(80, 25, ".", start);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << run.output();
+    run.Type("\x03");
+    ASSERT_TRUE(run.WaitFor("Press Enter to close this window.")) << run.output();
+    EXPECT_TRUE(run.Running());
+    run.Type("\r");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string& out = run.output();
+    EXPECT_FALSE(HasCyrillic(out)) << out;
+}
+
 // The keys of the typical run up to the device question, then `device`.
 std::string TypedRun(const std::string& device) {
     return HelpAnswers(Answers::Typed) + EntryAnswers(Answers::Typed, "Ivanov I.I.") + device;
@@ -958,11 +988,8 @@ TEST(Terminal, AnEnglishDesktopGetsItsMessageAndScreensInEnglish) {
     run.Type("\x03");
     const int status = run.Wait();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
-    // UTF-8's Cyrillic letters start with the bytes D0 to D3.
     const std::string& out = run.output();
-    EXPECT_TRUE(std::none_of(out.begin(), out.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3;
-    }));
+    EXPECT_FALSE(HasCyrillic(out)) << out;
 }
 
 }  // namespace
