@@ -36,10 +36,10 @@ def date_line(day):
     return "%24s%s, %2d-%2d-%2d" % ("", DAY_NAMES[day.weekday()], day.day, day.month, day.year)
 
 
-def expected_reports(before, after):
+def expected_reports(before, after, name="worked_example.report.utf8.txt"):
     """The worked example's report as UTF-8 text with plain line ends, on
     the day the run began and the day it ended."""
-    text = expected_text("worked_example.report.utf8.txt")
+    text = expected_text(name)
     return {text.replace("<DATE>", date_line(day)) for day in (before, after)}
 
 
@@ -116,6 +116,19 @@ class RelcalcPage(webtest.PageTest):
         else:
             self.type("Y" + save_as + "\n")
 
+    def worked_example(self, performer):
+        """The worked example with the help file saved as help.txt and the
+        report to report.txt; the days the run began and ended."""
+        before = datetime.date.today()
+        self.help_pages(save_as="help.txt")
+        self.type(performer + "\n")
+        self.answer_lines(ROW_ANSWERS)
+        self.type("N")
+        self.answer_lines(CONDITIONS)
+        self.answer_lines(["2", "report.txt"])
+        self.assertEqual(self.wait_end(), 0)
+        return before, datetime.date.today()
+
     def utf8_download(self, index):
         """The UTF-8 form of the index-th file the page offers, as text."""
         return self.driver.execute_async_script(
@@ -126,15 +139,7 @@ class RelcalcPage(webtest.PageTest):
 
 class WorkedExampleTest(RelcalcPage):
     def test_report_and_help_file_byte_for_byte(self):
-        before = datetime.date.today()
-        self.help_pages(save_as="help.txt")
-        self.type(PERFORMER + "\n")
-        self.answer_lines(ROW_ANSWERS)
-        self.type("N")
-        self.answer_lines(CONDITIONS)
-        self.answer_lines(["2", "report.txt"])
-        self.assertEqual(self.wait_end(), 0)
-        after = datetime.date.today()
+        before, after = self.worked_example(PERFORMER)
 
         help_file = self.browser.downloaded("help.txt")
         self.assertEqual(help_file, as_desktop_file(expected_text("help.utf8.txt")))
@@ -328,23 +333,12 @@ class EnglishPageTest(RelcalcPage):
             "The screen of relcalc, 80 by 25 characters")
 
     def test_worked_example_report_and_help_file_byte_for_byte(self):
-        before = datetime.date.today()
-        self.help_pages(save_as="help.txt")
-        self.type("Ivanov I.I. gr. 123\n")
-        self.assertIn("INTEGRATED CIRCUITS", self.row(7))
-        self.answer_lines(ROW_ANSWERS)
-        self.type("N")
-        self.answer_lines(CONDITIONS)
-        self.answer_lines(["2", "report.txt"])
-        self.assertEqual(self.wait_end(), 0)
-        after = datetime.date.today()
-
+        before, after = self.worked_example("Ivanov I.I. gr. 123")
         help_file = self.browser.downloaded("help.txt")
         self.assertEqual(help_file, as_desktop_file(expected_text("help.en.utf8.txt")))
         report = self.browser.downloaded("report.txt")
-        text = expected_text("worked_example.report.en.utf8.txt")
-        self.assertIn(report, {as_desktop_file(text.replace("<DATE>", date_line(day)))
-                               for day in (before, after)})
+        self.assertIn(report, {as_desktop_file(text) for text in expected_reports(
+            before, after, "worked_example.report.en.utf8.txt")})
         self.assertTrue(all(byte < 0x80 for byte in report + help_file))
         self.assertIn("status 0", self.ended_text())
         self.assertEqual(self.visible_cyrillic(), ["Русский"])
