@@ -103,21 +103,26 @@ function(suite_catalogue_paths var)
 endfunction()
 
 # suite_add_compiled_catalogues(TARGET <library> PROGRAM <name> DIR <folder>
-#                               FUNCTION <ns::Name> [ENCODING <codec>])
+#                               FUNCTION <ns::Name> [ENCODING <codec>] [WRITABLE])
 # Compiles the program's gettext catalogues (DIR/<code>.po) into <library>
 # as `std::span<const suite::Catalogue> ns::Name()` (suite/catalogue.h), the
-# texts in ENCODING (UTF-8 by default).
+# texts in ENCODING (UTF-8 by default). WRITABLE keeps them out of the
+# read-only data, for a statically linked program (see po_to_cpp.py).
 function(suite_add_compiled_catalogues)
-  cmake_parse_arguments(C "" "TARGET;PROGRAM;DIR;FUNCTION;ENCODING" "" ${ARGN})
+  cmake_parse_arguments(C "WRITABLE" "TARGET;PROGRAM;DIR;FUNCTION;ENCODING" "" ${ARGN})
   if(NOT C_ENCODING)
     set(C_ENCODING utf-8)
+  endif()
+  set(writable)
+  if(C_WRITABLE)
+    set(writable --writable)
   endif()
   suite_catalogues(pairs PROGRAM ${C_PROGRAM} DIR ${C_DIR} PATTERN "@LANG@.po")
   suite_catalogue_paths(paths ${pairs})
   set(out ${CMAKE_CURRENT_BINARY_DIR}/generated/${C_PROGRAM}_catalogues.cpp)
   add_custom_command(OUTPUT ${out}
     COMMAND Python3::Interpreter ${SUITE_I18N_TOOLS}/po_to_cpp.py --function ${C_FUNCTION}
-            --encoding ${C_ENCODING} --out ${out} ${pairs}
+            --encoding ${C_ENCODING} ${writable} --out ${out} ${pairs}
     DEPENDS ${paths} ${SUITE_I18N_TOOLS}/po_to_cpp.py ${SUITE_I18N_TOOLS}/catalogues.py
     COMMENT "Catalogues of ${C_PROGRAM}"
     VERBATIM)

@@ -4,13 +4,20 @@ for each language, and a function that returns them all as
 suite::Catalogue (suite/catalogue.h).
 
   po_to_cpp.py --function NS::Name --out FILE.cpp [--encoding cp866]
-               LANGUAGE=CATALOGUE...
+               [--writable] LANGUAGE=CATALOGUE...
 
 The texts are written in the given encoding (UTF-8 by default; relcalc keeps
 its texts in CP866), as octal escapes wherever they are not printable
 ASCII, and sorted by their bytes, as the lookup compares them. A translation
 that the encoding cannot hold is an error, with its place. An entry without a
 translation, or a fuzzy one, is left out, so the source text shows.
+
+--writable puts each language's texts and table in writable data instead of
+constants: in a statically linked program the read-only data of the C
+library follows the program's own, and catalogues there would move the
+library's start-up data into pages the program otherwise never touches
+(the kernel maps a file's pages in blocks around each one touched, which a
+run's peak memory counts).
 """
 import argparse
 import os
@@ -45,6 +52,7 @@ def main():
     parser.add_argument("--function", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--encoding", default="utf-8")
+    parser.add_argument("--writable", action="store_true")
     parser.add_argument("catalogues", nargs="*", metavar="LANGUAGE=FILE")
     args = parser.parse_args()
 
@@ -70,13 +78,32 @@ def main():
                 sys.exit("%s: %r stands twice" % (path, a[1].decode(args.encoding)))
         name = "kMessages_" + "".join(c if c.isalnum() else "_" for c in language)
         names.append((language, name, len(rows)))
-        lines.append("constexpr suite::Message %s[] = {" % name if rows else
-                     "constexpr suite::Message* %s = nullptr;" % name)
-        for context, source, translation in rows:
-            lines.append("    {%s, %s, %s}," % (literal(context), literal(source),
-                                                 literal(translation)))
-        if rows:
-            lines.append("};")
+        if not rows:
+            lines.append("constexpr suite::Message* %s = nullptr;" % name)
+            continue
+        if args.writable:
+            texts = name.replace("kMessages_", "kTexts_")
+            pieces, offset, fields = [], 0, []
+            for row in rows:
+                for text in row:
+                    fields.append("std::string_view(%s + %d, %d)" % (texts, offset, len(text))
+                                  if text else "{}")
+                    pieces.append(text)
+                    offset += len(text)
+            lines.append("char %s[] =" % texts)
+            blob = b"".join(pieces)
+            for at in range(0, len(blob), 60):
+                lines.append("    %s" % literal(blob[at:at + 60]))
+            lines[-1] += ";"
+            lines.append("constinit suite::Message %s[] = {" % name)
+            for i in range(0, len(fields), 3):
+                lines.append("    {%s, %s, %s}," % tuple(fields[i:i + 3]))
+        else:
+            lines.append("constexpr suite::Message %s[] = {" % name)
+            for context, source, translation in rows:
+                lines.append("    {%s, %s, %s}," % (literal(context), literal(source),
+                                                     literal(translation)))
+        lines.append("};")
     lines.append("constexpr suite::Catalogue kCatalogues[] = {")
     for language, name, count in names:
         lines.append('    {"%s", std::span<const suite::Message>(%s, %d)},' % (language, name, count))

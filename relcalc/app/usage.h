@@ -9,7 +9,7 @@ namespace relcalc {
 inline constexpr suite::ProgramUsage kUsage{
     "relcalc",
     "Usage: relcalc\n"
-    "       relcalc -h | --help | --version\n"
+    "       relcalc -h | --help | --version | --closing-prompt\n"
     "\n"
     "Computes the reliability of a radio-electronic unit from the numbers and\n"
     "load factors of its elements: the total failure rate, the mean time between\n"
@@ -18,8 +18,17 @@ inline constexpr suite::ProgramUsage kUsage{
     "reads the answers from it, one a line, and draws nothing. The report goes to\n"
     "the printer (lp), a file or the standard output.\n"
     "\n"
-    "  -h, --help  show this help and exit\n"
-    "  --version   show the version and exit\n"
+    "It speaks Russian, or English where the locale's messages ask for it: the\n"
+    "list in LANGUAGE (unless the locale is C or POSIX), else the first of\n"
+    "LC_ALL, LC_MESSAGES and LANG that is set, decides (en, en_GB:en,\n"
+    "en_US.UTF-8). The figures, the keys (Y/N), the file names and the exit\n"
+    "statuses are the same in both.\n"
+    "\n"
+    "  -h, --help        show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "  --closing-prompt  ask for Enter to close the window, in the program's\n"
+    "                    language, on the standard error and exit (for the\n"
+    "                    terminal window of the menu entry)\n"
     "\n"
     "The manual page: man 1 relcalc\n"};
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "core/cp866.h"
+#include "core/texts.h"
 
 namespace relcalc {
 namespace {
@@ -15,23 +15,6 @@ struct Reference {
     double tempCoefficient;
     std::array<double, 3> baseRates;
 };
-
-// The names of the rows, one a line, converted to CP866 while compiling.
-// Row 11 writes a straight double quote in place of the hard sign.
-constexpr Cp866Text kNames =
-    " ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ........\n"
-    " РЕЗИСТОРЫ МЛТ..................\n"
-    " РЕЗИСТОРЫ ПЭВ..................\n"
-    " ПОТЕНЦИОМЕТРЫ..................\n"
-    " ПЕРЕКЛЮЧАТЕЛИ КНОПОЧНЫЕ........\n"
-    " ТРАНЗИСТОРЫ....................\n"
-    " ДИОДЫ..........................\n"
-    " КОНДЕНСАТОРЫ КЕРАМИЧЕСКИЕ......\n"
-    " КОНДЕНСАТОРЫ ЭЛЕКТРОЛИТИЧЕСКИЕ.\n"
-    " ПАЯНЫЕ СОЕДИНЕНИЯ..............\n"
-    " РАЗ\"ЕМЫ........................\n";
-
-constexpr auto kNameRows = SplitLines<ElementTypeCount>(kNames);
 
 // Row 5's mean rate exceeds its maximal one; the figures are used as they stand.
 constexpr std::array<Reference, ElementTypeCount> kReference = {{
@@ -58,7 +41,7 @@ const Reference& ReferenceRow(int row) {
 void InitCatalogue(ElementCatalogue& catalogue) {
     for (int row = 1; row <= ElementTypeCount; ++row) {
         ElementType& type = CatalogueRow(catalogue, row);
-        type.name = kNameRows[static_cast<std::size_t>(row - 1)];
+        type.name = Tr(TypeName(row));
         type.baseRates = ReferenceRow(row).baseRates;
     }
 }

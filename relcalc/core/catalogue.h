@@ -23,7 +23,8 @@ struct ElementType {
 // Row r (1 to 11, as the user knows the types) is at index r - 1.
 using ElementCatalogue = std::array<ElementType, ElementTypeCount>;
 
-// Sets the names and base rates of every row; nothing else.
+// Sets the names (in the chosen language, core/texts.h) and base rates of
+// every row; nothing else.
 void InitCatalogue(ElementCatalogue& catalogue);
 
 // Reference tables beside the catalogue, by row 1 to 11.

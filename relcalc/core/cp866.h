@@ -124,20 +124,6 @@ class Cp866Text {
     std::size_t size_ = 0;
 };
 
-// The first N lines of a text whose every line ends with '\n', as views into
-// it: for the program's own multi-line texts, which are stored once and shown
-// line by line.
-template <std::size_t N>
-constexpr std::array<std::string_view, N> SplitLines(std::string_view text) {
-    std::array<std::string_view, N> lines;
-    for (std::string_view& line : lines) {
-        const std::size_t end = text.find('\n');
-        line = text.substr(0, end);
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
 std::string Cp866ToUtf8(std::string_view cp866);
 
 // For texts known to be valid UTF-8 (the program's own literals): a character

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <string_view>
 
-#include "core/cp866.h"
 #include "core/fields.h"
+#include "core/texts.h"
 #include "dialogue/helptext.h"
 #include "dialogue/output_sink.h"
 #include "dialogue/text_layout.h"
@@ -24,7 +24,7 @@ constexpr int kLoadColumn = 45;     // its running mean load factor
 constexpr int kQuestionRow = 19;    // the questions below the table
 constexpr int kPromptRow = 20;      // a type's name prompt, one or two rows below
 constexpr int kLastPromptRow = 21;
-constexpr int kCorrectKeyColumn = 21;    // where the key answering kCorrectQuestion is awaited
+constexpr int kCorrectKeyColumn = 21;  // where the key answering the correction question is awaited
 constexpr int kHelpQuestionIndent = 20;  // "view again?"; the save question is 3 further
 constexpr int kSaveQuestionIndent = 23;
 constexpr int kHelpFileNameIndent = 25;  // the help file's name question, and the user's name
@@ -33,26 +33,6 @@ constexpr int kPerformerQuestionWidth = 63;
 // The longest file name taken; the rest of the line is dropped.
 constexpr std::size_t kFileNameLength = 14;
 constexpr std::size_t kPerformerLength = 80;
-
-// The dialogue's own texts, stored once in CP866.
-constexpr Cp866Text kAgainQuestion = "ЕЩЕ РАЗ ПРОСМОТРЕТЬ ТЕКСТ? <Y/N> ";
-constexpr Cp866Text kSaveQuestion = "ВЫВЕСТИ НА ДИСК ТЕКСТ? <Y/N> ";
-constexpr Cp866Text kFileNameQuestion = "ВВЕДИТЕ ИМЯ ФАЙЛА =>";
-constexpr Cp866Text kPerformerQuestion = " ВВЕДИТЕ ФАМИЛИЮ, ИНИЦИАЛЫ И НОМЕР ГРУППЫ ПОЛЬЗОВАТЕЛЯ:";
-constexpr Cp866Text kGroupCountQuestion =
-    " ВВЕДИТЕ  КОЛИЧЕСТВО ЭЛЕМЕНТОВ С РАВНЫМ КОЭФФ-ТОМ НАГРУЗКИ:";
-// The trailing blanks cover what longer earlier questions left on row 20.
-constexpr Cp866Text kGroupCountHint = "       (ЕСЛИ НЕТ, ВВЕСТИ НОЛЬ)                    ";
-constexpr Cp866Text kGroupLoadQuestion = " ВВЕДИТЕ  КОЭФФИЦИЕНТ НАГРУЗКИ ЭТИХ ЭЛЕМЕНТОВ: ";
-constexpr Cp866Text kCorrectQuestion = "ИСПРАВИТЬ ? (Y/N)=>";
-constexpr Cp866Text kRowQuestion = "НОМЕР ИСПРАВЛЯЕМОГО ЭЛЕМЕНТА ";
-constexpr Cp866Text kCountQuestion = " ВВЕДИТЕ КОЛИЧЕСТВО :";
-constexpr Cp866Text kTsQuestion = " ВВЕДИТЕ  МАКСИМАЛЬНУЮ РАБОЧУЮ ТЕМПЕРАТУРУ ИЗДЕЛИЯ ";
-constexpr Cp866Text kTpQuestion = " ВВЕДИТЕ  ТЕМПЕРАТУРУ ПЕРЕГРЕВА НАГРЕТОЙ ЗОНЫ  ";
-constexpr Cp866Text kTQuestion = " ВВЕДИТЕ  ВРЕМЯ ДЛЯ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ";
-constexpr Cp866Text kDeviceQuestion = "      УКАЖИТЕ НОМЕР УСТРОЙСТВА ВЫВОДА:";
-constexpr Cp866Text kPrinterChoice = "1 - ПЕЧАТЬ,";
-constexpr Cp866Text kFileChoice = "2 - В ФАЙЛ";
 
 // The answers 1 and 2 of the device question; any other number is the
 // standard output.
@@ -99,8 +79,9 @@ bool IsYes(std::uint8_t key) {
 
 // Help lines first to last (1-based) at the cursor, then the wait for Enter.
 void ShowHelpLines(Console& console, int firstLine, int lastLine) {
+    const auto lines = HelpText();
     for (int line = firstLine; line <= lastLine; ++line)
-        console.WriteLine(3, HelpText()[static_cast<std::size_t>(line - 1)]);
+        console.WriteLine(3, lines[static_cast<std::size_t>(line - 1)]);
     // Waits for Enter; anything typed on that line is ignored.
     console.SkipLine();
 }
@@ -129,8 +110,8 @@ void WriteRunningLoad(Console& console, double loadFactor, int y) {
 std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r) {
     for (;;) {
         console.MoveTo(1, kQuestionRow);
-        console.WriteLine(kGroupCountQuestion);
-        console.Write(kGroupCountHint);
+        console.WriteLine(Tr(TextId::kGroupCountQuestion));
+        console.Write(Tr(TextId::kGroupCountHint));
         PromptLine(console, catalogue, r, kLastPromptRow);
         const auto n = console.ReadInteger();
         // A group that would take the count beyond 16 bits is refused like a bad token.
@@ -138,11 +119,18 @@ std::int16_t AskGroupCount(Console& console, ElementCatalogue& catalogue, int r)
     }
 }
 
-// The load question of catalogue row r, put together once per type.
+// The load question of catalogue row r, put together once per type (and
+// language).
 const std::string& LoadQuestion(int r) {
     static std::array<std::string, ElementTypeCount> questions;
+    static unsigned madeFor = 0;  // the questions start empty, and are made when asked
+    if (madeFor != LanguageSerial()) {
+        questions = {};
+        madeFor = LanguageSerial();
+    }
     std::string& question = questions[static_cast<std::size_t>(r - 1)];
-    if (question.empty()) question = std::string(kGroupLoadQuestion) + LoadRange(r).Text();
+    if (question.empty())
+        question = std::string(Tr(TextId::kGroupLoadQuestion)) + LoadRange(r).Text();
     return question;
 }
 
@@ -160,7 +148,7 @@ double AskGroupLoad(Console& console, const ElementCatalogue& catalogue, int r) 
 }
 
 int AskRowToCorrect(Console& console) {
-    const std::string question = std::string(kRowQuestion) + kRowRange.Text() + " => ";
+    const std::string question = std::string(Tr(TextId::kRowQuestion)) + kRowRange.Text() + " => ";
     console.MoveTo(1, kPromptRow);
     for (;;) {
         console.Write(question);
@@ -172,7 +160,7 @@ int AskRowToCorrect(Console& console) {
 // The file name question at the cursor, after `indent` blanks: at most
 // kFileNameLength characters of the answer, the rest of its line dropped.
 std::string AskFileName(Console& console, int indent) {
-    console.Write(indent, kFileNameQuestion);
+    console.Write(indent, Tr(TextId::kFileNameQuestion));
     std::string fileName = console.ReadText(kFileNameLength);
     console.SkipLine();
     return fileName;
@@ -213,10 +201,10 @@ bool ShowHelp(Console& console) {
         console.MoveTo(1, kTitleRow);
         ShowHelpLines(console, 36, 56);
 
-        console.Write(kHelpQuestionIndent, kAgainQuestion);
+        console.Write(kHelpQuestionIndent, Tr(TextId::kAgainQuestion));
         if (IsYes(console.ReadKeyPress())) continue;
         console.WriteLine();
-        console.Write(kSaveQuestionIndent, kSaveQuestion);
+        console.Write(kSaveQuestionIndent, Tr(TextId::kSaveQuestion));
         return IsYes(console.ReadKeyPress());
     }
 }
@@ -241,7 +229,7 @@ std::optional<RuntimeError> SaveHelpText(Console& console, std::string& fileName
 std::string AskPerformer(Console& console) {
     console.ClearScreen();
     console.MoveTo(1, kTitleRow);
-    console.WriteLine(RightAligned(kPerformerQuestion, kPerformerQuestionWidth));
+    console.WriteLine(RightAligned(Tr(TextId::kPerformerQuestion), kPerformerQuestionWidth));
     console.Write(kHelpFileNameIndent, {});
     std::string performer = console.ReadText(kPerformerLength);
     console.SkipLine();
@@ -306,7 +294,7 @@ void CorrectEntries(Console& console, ElementCatalogue& catalogue) {
         console.ClearToEndOfRow();
         console.MoveTo(1, kQuestionRow);
         console.ClearToEndOfRow();
-        console.Write(kCorrectQuestion);
+        console.Write(Tr(TextId::kCorrectQuestion));
         console.MoveTo(1, kLastPromptRow);
         console.ClearToEndOfRow();
         console.MoveTo(kCorrectKeyColumn, kQuestionRow);
@@ -315,23 +303,24 @@ void CorrectEntries(Console& console, ElementCatalogue& catalogue) {
         if (!IsYes(key)) continue;  // "D" and every other key only repeat the question
         const int r = AskRowToCorrect(console);
         console.MoveTo(1, kQuestionRow);
-        console.WriteLine(kCountQuestion);
+        console.WriteLine(Tr(TextId::kCountQuestion));
         EnterType(console, catalogue, r);
     }
 }
 
 void AskConditions(Console& console, DialogueValues& values) {
     const auto readInteger = [&] { return console.ReadInteger(); };
-    values.Ts = AskCondition(console, kTsQuestion, kTsRange, " =>", readInteger);
-    values.Tp = AskCondition(console, kTpQuestion, kTpRange, " => ", readInteger);
-    values.T = AskCondition(console, kTQuestion, kTRange, "=>", [&] { return console.ReadReal(); });
+    values.Ts = AskCondition(console, Tr(TextId::kTsQuestion), kTsRange, " =>", readInteger);
+    values.Tp = AskCondition(console, Tr(TextId::kTpQuestion), kTpRange, " => ", readInteger);
+    values.T = AskCondition(console, Tr(TextId::kTQuestion), kTRange, "=>",
+                            [&] { return console.ReadReal(); });
 }
 
 OpenedSink AskOutputDevice(Console& console, std::string& fileName, const OutputTargets& targets) {
     const std::string location = "AskOutputDevice";
-    console.WriteLine(kDeviceQuestion);
-    console.WriteLine(kPrinterChoice);
-    console.WriteLine(kFileChoice);
+    console.WriteLine(Tr(TextId::kDeviceQuestion));
+    console.WriteLine(Tr(TextId::kPrinterChoice));
+    console.WriteLine(Tr(TextId::kFileChoice));
     std::optional<std::int16_t> answer;
     // A token that is not a whole number selects nothing; the answer is
     // awaited again (the rest of its line answers first).

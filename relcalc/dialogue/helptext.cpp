@@ -1,93 +1,36 @@
 #include "dialogue/helptext.h"
 
-#include <algorithm>
 #include <cstddef>
 
-#include "core/cp866.h"
+#include "core/texts.h"
 
 namespace relcalc {
-namespace {
-
-// The help text says "D" and a type number for a correction while the
-// dialogue asks "Y"/"N" and a number; users know the text as it stands.
-// Each line ends with a line feed; the lines are cut apart below.
-constexpr Cp866Text kHelp =
-    "   ПЕРЕД РАСЧЕТОМ НАДЕЖНОСТИ ИЗДЕЛИЯ ВЫПОЛНЯЕТСЯ ВЫЧИСЛЕНИЕ КОЭФ-\n"
-    "ФИЦИЕНТОВ НАГРУЗКИ ЕГО АКТИВНЫХ И ПАССИВНЫХ ЭЛЕМЕНТОВ ПО ПРИНЦИПИ-\n"
-    "АЛЬНОЙ СХЕМЕ И ГРУППИРОВКА ЭТИХ ЭЛЕМЕНТОВ ПО ТИПАМ i И ГРУППАМ j \n"
-    "С ОДИНАКОВЫМИ КОЭФФИЦИЕНТАМИ НАГРУЗКИ Kij В КАЖДОМ i-М ТИПЕ.\n"
-    "   ДЛЯ МИКРОСХЕМЫ КОЭФФИЦИЕНТОМ НАГРУЗКИ ЯВЛЯЕТСЯ ОТНОШЕНИЕ ЧИСЛА \n"
-    "МИКРОСХЕМ НА ЕЕ ВЫХОДЕ, К ПРЕДЕЛЬНО ДОПУСТИМОМУ ПО ТУ.\n"
-    "   У РЕЗИСТОРОВ, ТРАНЗИСТОРОВ И ДИОДОВ КОЭФФИЦИЕНТОМ НАГРУЗКИ ЯВЛЯ-\n"
-    "ЕТСЯ ОТНОШЕНИЕ РАССЕИВАЕМОЙ МОЩНОСТИ К ПРЕДЕЛЬНО ДОПУСТИМОЙ ПО ТУ.\n"
-    "   У КОНДЕНСАТОРОВ КОЭФФИЦИЕНТОМ НАГРУЗКИ ЯВЛЯЕТСЯ ОТНОШЕНИЕ ПРИЛО-\n"
-    "ЖЕННОГО НАПРЯЖЕНИЯ К ПРЕДЕЛЬНО ДОПУСТИМОМУ ПО ТУ.\n"
-    "   ДЛЯ ОПРЕДЕЛЕНИЯ МОЩНОСТИ РЕЗИСТОРОВ ИМПУЛЬСНЫХ СХЕМ ИХ ТОКИ И \n"
-    "НАПРЯЖЕНИЯ РАССЧИТЫВАЮТСЯ ПРИ ОТКРЫТЫХ СОСТОЯНИЯХ СВЯЗАННЫХ С НИМИ\n"
-    "ТРАНЗИСТОРОВ ИЛИ МИКРОСХЕМ.\n"
-    "   ДЛЯ УЧЕТА ИМПУЛЬСНОГО ХАРАКТЕРА НАГРУЗКИ ПОЛУЧЕННАЯ МОЩНОСТЬ УМ-\n"
-    "НОЖАЕТСЯ НА ОТНОШЕНИЕ ДЛИТЕЛЬНОСТИ ИМПУЛЬСА К ЕГО СКВАЖНОСТИ.\n"
-    "   ПРИ РАСЧЕТЕ НАДЕЖНОСТИ ИЗДЕЛИЯ НА ЭВМ ДЛЯ ЭЛЕМЕНТОВ КАЖДОГО i-ГО\n"
-    "ТИПА ВВОДЯТСЯ ЧИСЛО ЭЛЕМЕНТОВ Nij И КОЭФФИЦИЕНТ НАГРУЗКИ Kij ДЛЯ КА-\n"
-    "ЖДОЙ j-Й ГРУППЫ.\n"
-    "                            <ENTER>\n"
-    "   ПЕРЕД ВВОДОМ ДАННЫХ ДЛЯ ЭЛЕМЕНТОВ СЛЕДУЮЩЕГО ТИПА НЕОБХОДИМО\n"
-    "ВВЕСТИ \"0\".\n"
-    "   ПОСЛЕ ВВОДА ВСЕХ ДАННЫХ ПРЕДЛАГАЕТСЯ ИСПРАВЛЕНИЕ ДАННЫХ ДЛЯ ВЫБ-\n"
-    "РАННОГО ТИПА ЭЛЕМЕНТОВ. ДЛЯ ЭТОГО НАДО ВВЕСТИ \"D\" И НОМЕР ТИПА ЭЛЕ-\n"
-    "МЕНТОВ.  В СЛУЧАЕ ОТКАЗА ОТ КОРРЕКЦИИ ДАННЫХ ВВОДИТСЯ \"N\".\n"
-    "   ЗАТЕМ ВВОДИТСЯ МАКСИМАЛЬНАЯ РАБОЧАЯ ТЕМПЕРАТУРА СРЕДЫ Ts И ПЕРЕ-\n"
-    "ГРЕВ Tp, ПОЛУЧЕННЫЕ ПРИ РАСЧЕТЕ ТЕПЛОВОГО РЕЖИМА БЛОКА И НЕОБХОДИ-\n"
-    "МЫЕ ДЛЯ УЧЕТА ИЗМЕНЕНИЯ ВВЕДЕННЫХ ЗНАЧЕНИЙ ИНТЕНСИВНОСТЕЙ ОТКАЗА В\n"
-    "ЗАВИСИМОСТИ ОТ ТЕМПЕРАТУРЫ НАГРЕТОЙ ЗОНЫ БЛОКА, А ТАКЖЕ ВРЕМЯ T ДЛЯ\n"
-    "ОПРЕДЕЛЕНИЯ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ИЗДЕЛИЯ P(T).\n"
-    "   РЕЗУЛЬТАТЫ РАСЧЕТА МОГУТ ВЫВОДИТСЯ НА ЭКРАН, ПЕЧАТЬ ИЛИ В ФАЙЛ И\n"
-    "ВКЛЮЧАЮТ ИНТЕНСИВНОСТИ ОТКАЗОВ ЭЛЕМЕНТОВ Li ПО ИХ ТИПАМ , А ТАКЖЕ\n"
-    "МАКСИМАЛЬНЫЕ, СРЕДНИЕ И МИНИМАЛЬНЫЕ ИНТЕНСИВНОСТЬ ОТКАЗА L, НАРАБОТ-\n"
-    "КУ НА ОТКАЗ И ВЕРОЯТНОСТЬ БЕЗОТКАЗНОЙ РАБОТЫ ДЛЯ ВСЕГО ИЗДЕЛИЯ В ЦЕ-\n"
-    "ЛОМ To.\n"
-    "                              <ENTER>\n"
-    "                      ОСНОВНЫЕ СООТНОШЕНИЯ:\n"
-    "\n"
-    "1. СУММАРНАЯ ИНТЕНСИВНОСТЬ ОТКАЗА:\n"
-    "\n"
-    "  L=Sumi(Li*(1+Ai*(273+Ts+Tp))*Sumj(Nij*Kij)/Sumj(Nij)),\n"
-    "\n"
-    "  ГДЕ Sumi - СУММА ПО i, Sumj - СУММА ПО j,\n"
-    "        Ai - КОЭФФ-Т УЧЕТА ТЕМПЕРАТУРЫ НАГРЕТОЙ ЗОНЫ БЛОКА,\n"
-    "        Li - ИНТЕНСИВНОСТЬ ОТКАЗА ЭЛЕМЕНТОВ i-ГО ТИПА,\n"
-    "        Ai - КОЭФФИЦИЕНТ УЧЕТА ВЛИЯНИЯ ТЕМПЕРАТУРЫ НА Li,\n"
-    "       Nij - ЧИСЛО ЭЛЕМЕНТОВ i-ГО ТИПА В j-Й ГРУППЕ,\n"
-    "       Kij - КОЭФФИЦИЕНТ НАГРУЗКИ ЭЛЕМЕНТА i-ГО ТИПА \n"
-    "             В j-Й ГРУППЕ,\n"
-    "        Ts - МАКСИМАЛЬНАЯ РАБОЧАЯ ТЕМПЕРАТУРА СРЕДЫ,\n"
-    "        Tp - ТЕМПЕРАТУРА ПЕРЕГРЕВА НАГРЕТОЙ ЗОНЫ ИЗДЕЛИЯ.\n"
-    "\n"
-    "2. НАРАБОТКА НА ОТКАЗ:       To=1/L;\n"
-    "\n"
-    "3. ВЕРОЯТНОСТЬ БЕЗОТКАЗНОЙ РАБОТЫ:   P(T)=Exp(-L*T);\n"
-    "  ГДЕ    T - ВРЕМЯ РАБОТЫ ИЗДЕЛИЯ.\n"
-    "                                 <ENTER>\n";
-
-constexpr Cp866Text kTitle = "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***";
-constexpr Cp866Text kTableHead = " N           НАИМЕНОВАНИЕ           КОЛ-ВО  К/НАГР";
-
-static_assert(std::count(kHelp.view().begin(), kHelp.view().end(), '\n') == kHelpLineCount);
-
-constexpr auto kHelpLines = SplitLines<kHelpLineCount>(kHelp);
-
-}  // namespace
 
 std::string_view TableHead() {
-    return kTableHead;
+    return Tr(TextId::kTableHead);
 }
 
 std::string_view TitleLine() {
-    return kTitle;
+    return Tr(TextId::kTitle);
 }
 
-const std::array<std::string_view, kHelpLineCount>& HelpText() {
-    return kHelpLines;
+// The pages' lines, one after the other. A page of a translation with fewer
+// lines than its place leaves the rest empty, and one with more loses them,
+// so that the pages keep their rows (the tests hold every catalogue to the
+// right number).
+std::array<std::string_view, kHelpLineCount> HelpText() {
+    std::array<std::string_view, kHelpLineCount> lines{};
+    const TextId pages[] = {TextId::kHelpPage1, TextId::kHelpPage2, TextId::kHelpPage3};
+    std::size_t at = 0;
+    for (std::size_t page = 0; page < kHelpPageLines.size(); ++page) {
+        std::string_view text = Tr(pages[page]);
+        for (int line = 0; line < kHelpPageLines[page]; ++line) {
+            const std::size_t end = text.find('\n');
+            lines[at++] = text.substr(0, end);
+            text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        }
+    }
+    return lines;
 }
 
 }  // namespace relcalc

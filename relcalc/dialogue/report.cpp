@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "core/cp866.h"
 #include "core/fields.h"
+#include "core/texts.h"
 #include "dialogue/helptext.h"
 #include "dialogue/text_layout.h"
 
@@ -16,18 +16,6 @@ const char kWriteLocation[] = "WriteReport";
 constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 constexpr const char* kRowLabels[] = {"  MIN", "  MDL", "  MAX"};
-
-// The report's own texts, stored once in CP866.
-constexpr Cp866Text kEndless = "БЕСКОН.";
-constexpr Cp866Text kPerformerLabel = "ИСПОЛНИТЕЛЬ: ";
-constexpr Cp866Text kResultsHead = " РЕЗУЛЬТАТЫ РАСЧЕТА:";
-constexpr Cp866Text kFailureRateColumn = "   ИНТ/ОТК ";
-constexpr Cp866Text kTotalsTitle = " ТАБЛИЦА ОБЩИХ ПОКАЗАТЕЛЕЙ НАДЕЖНОСТИ ИЗДЕЛИЯ РЭА";
-constexpr Cp866Text kTotalsTs = "  ПРИ РАБОЧЕЙ ТЕМПЕРАТУРЕ Ts=";
-constexpr Cp866Text kTotalsTp = " И ПЕРЕГРЕВЕ Tp=";
-constexpr Cp866Text kTotalsHead = " ЗН/ПОК    Lams (1/час)   To (час)        Pботкраб  ";
-constexpr Cp866Text kTimeTitle = "ЗАВИСИМОСТЬ ВЕРОЯТНОСТИ БЕЗОТКАЗНОЙ РАБОТЫ ОТ ВРЕМЕНИ";
-constexpr Cp866Text kTimeHead = "ЗН/ЧАСЫ";
 
 // A report line starting with `indent` blanks, with room for the whole
 // line, so that the pieces appended to it need no new allocation.
@@ -47,7 +35,7 @@ std::string Dashes(int n) {
 // stands for, so the line keeps its layout.
 std::string MtbfField(double mtbf) {
     if (std::isfinite(mtbf)) return FormatFixed(mtbf, 7, 0);
-    return RightAligned(kEndless, 7);
+    return RightAligned(Tr(TextId::kEndless), 7);
 }
 
 std::string DateLine(const ReportDate& date) {
@@ -76,23 +64,24 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     lines.reserve(41);
     lines.push_back(RightAligned(data.title, 55));
     lines.emplace_back();
-    lines.push_back(RightAligned(kPerformerLabel, 24) + std::string(data.performer));
+    lines.push_back(RightAligned(Tr(TextId::kPerformerLabel), 24) + std::string(data.performer));
     lines.push_back(DateLine(data.date));
-    lines.push_back(RightAligned(kResultsHead, 38));
+    lines.push_back(RightAligned(Tr(TextId::kResultsHead), 38));
     lines.push_back(Line(3) + Dashes(62));
-    lines.push_back(Line(3) + std::string(TableHead()) + std::string(kFailureRateColumn));
+    lines.push_back(Line(3) + std::string(TableHead()) +
+                    std::string(Tr(TextId::kFailureRateColumn)));
     lines.push_back(Line(3) + Dashes(62));
     for (int r = 1; r <= ElementTypeCount; ++r) {
         lines.push_back(ElementLine(CatalogueRow(data.catalogue, r), r));
     }
     lines.push_back(Line(3) + Dashes(62));
     lines.emplace_back();
-    lines.push_back(Line(9) + std::string(kTotalsTitle));
-    lines.push_back(Line(9) + std::string(kTotalsTs) + FormatInt(data.Ts, 2) +
-                    std::string(kTotalsTp) + FormatInt(data.Tp, 2));
+    lines.push_back(Line(9) + std::string(Tr(TextId::kTotalsTitle)));
+    lines.push_back(Line(9) + std::string(Tr(TextId::kTotalsTs)) + FormatInt(data.Ts, 2) +
+                    std::string(Tr(TextId::kTotalsTp)) + FormatInt(data.Tp, 2));
     lines.emplace_back();
     lines.push_back(Line(7) + Dashes(52));
-    lines.push_back(Line(7) + std::string(kTotalsHead));
+    lines.push_back(Line(7) + std::string(Tr(TextId::kTotalsHead)));
     lines.push_back(Line(7) + Dashes(52));
     // Row j pairs the j-th rate with the (2 - j)-th time and probability: the
     // lowest rate belongs with the longest time and the highest probability.
@@ -103,12 +92,12 @@ std::vector<std::string> ReportLines(const ReportData& data) {
     }
     lines.push_back(Line(7) + Dashes(52));
     lines.emplace_back();
-    lines.push_back(Line(7) + std::string(kTimeTitle));
+    lines.push_back(Line(7) + std::string(Tr(TextId::kTimeTitle)));
     lines.emplace_back();
     lines.push_back(Line(5) + Dashes(57));
     // The widths of the time points differ from those of the columns below.
     const int timeWidths[] = {8, 10, 9, 9, 10};
-    std::string times = Line(6) + std::string(kTimeHead);
+    std::string times = Line(6) + std::string(Tr(TextId::kTimeHead));
     for (int k = 0; k < 5; ++k)
         times += FormatFixed(result.timePoints[k], timeWidths[k], 0);
     lines.push_back(times);

@@ -1,9 +1,11 @@
 // A whole scripted run of relcalc in this process, its answers taken from
-// the fuzz input: the dialogue, the computation and the report. Files are
-// created inside a temporary folder whatever name is typed, and the printer
-// and the standard output are memory. Properties: the run ends with one of
-// the program's defined statuses, and a run that ends with 0 has written a
-// report of exactly 41 lines, each ended by CR LF.
+// the fuzz input: the dialogue, the computation and the report, in Russian
+// or (inputs of an odd length) in English. Files are created inside a
+// temporary folder whatever name is typed, and the printer and the standard
+// output are memory. Properties: the run ends with one of the program's
+// defined statuses, and a run that ends with 0 has written a report of
+// exactly 41 lines, each ended by CR LF, which in English is plain ASCII but
+// for the user's name.
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +17,7 @@
 #include <string>
 
 #include "app/system_targets.h"
+#include "core/texts.h"
 #include "dialogue/program.h"
 #include "dialogue/report.h"
 #include "screen/console.h"
@@ -91,10 +94,12 @@ bool DefinedStatus(int status) {
     return false;
 }
 
-// 41 lines, each ended by CR LF, and nothing after the last.
-bool IsReport(const std::string& text) {
+// 41 lines, each ended by CR LF, and nothing after the last; in English,
+// nothing but ASCII outside line 3, which holds the name typed.
+bool IsReport(const std::string& text, bool english) {
     std::size_t lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        if (english && lines != 2 && static_cast<unsigned char>(text[i]) >= 0x80) return false;
         if (text[i] != '\n') continue;
         if (i == 0 || text[i - 1] != '\r') return false;
         ++lines;
@@ -132,6 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return OpenedSink{std::make_unique<MemorySink>(printed), {}};
     };
 
+    const bool english = size % 2 == 1;
+    SetLanguage(english ? "en" : "");
     QuietScriptedBackend backend(fds[0]);
     Console console(backend);
     int status = 0;
@@ -147,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!DefinedStatus(status)) __builtin_trap();
     if (status == 0) {
         const std::string report = last.memory ? *last.memory : ReadFile(last.file);
-        if (!IsReport(report)) __builtin_trap();
+        if (!IsReport(report, english)) __builtin_trap();
     }
     for (const auto& entry : std::filesystem::directory_iterator(Folder()))
         std::filesystem::remove_all(entry.path());

@@ -15,15 +15,13 @@
 #include <string>
 
 #include "core/cp866.h"
+#include "core/texts.h"
 #include "screen/deadline.h"
 #include "terminal/lifecycle.h"
 #include "terminal/too_small_message.h"
 
 namespace relcalc {
 namespace {
-
-// Before the system's reason why the terminal's modes cannot be set.
-constexpr Cp866Text kUnusableTerminal = "relcalc: терминал нельзя использовать: ";
 
 // How long to wait after an Esc for the rest of a function key's sequence.
 constexpr int kEscapeWaitMs = 40;
@@ -86,6 +84,10 @@ int OpenTerminalOutput(int inFd) {
 
 }  // namespace
 
+std::string UnusableTerminalMessage(std::string_view reason) {
+    return std::string(Tr(TextId::kUnusableTerminal)) + InputToCp866(reason) + ".";
+}
+
 std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     const int inFd = STDIN_FILENO;
     // The screen goes to the terminal itself, whatever the standard output is.
@@ -94,7 +96,7 @@ std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& message) {
     // grows are neither echoed nor turned into signals by the driver.
     std::string reason;
     if (!lifecycle::TakeTerminal(inFd, outFd, reason)) {
-        message = std::string(kUnusableTerminal) + InputToCp866(reason) + ".";
+        message = UnusableTerminalMessage(reason);
         ::close(outFd);
         return nullptr;
     }

@@ -2,12 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "screen/backend.h"
 #include "terminal/key_decoder.h"
 #include "terminal/painter.h"
 
 namespace relcalc {
+
+// What the user is told when the terminal's modes cannot be set: the
+// program's name, that the terminal cannot be used, and the system's reason,
+// in CP866 in the chosen language.
+std::string UnusableTerminalMessage(std::string_view reason);
 
 // Standard input that is a terminal: keys come raw (no echo, no line
 // editing, no signals from the keyboard, so that Ctrl-C, Ctrl-S and Ctrl-D

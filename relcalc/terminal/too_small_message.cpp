@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/cp866.h"
+#include "core/texts.h"
+#include "screen/screen.h"
 
 namespace relcalc {
 namespace {
@@ -56,9 +57,22 @@ class LineBreaker {
     std::vector<std::string> lines_;
 };
 
-// A size as one piece that is not broken: "60 x 20".
+// A size as one piece that is not broken: "60 x 20", CP866.
 std::string Size(int columns, int rows) {
-    return std::to_string(columns) + "\u00A0x\u00A0" + std::to_string(rows);
+    return std::to_string(columns) + kNoBreakSpace + 'x' + kNoBreakSpace + std::to_string(rows);
+}
+
+// The text with "%1" and "%2" in it replaced.
+std::string Filled(std::string_view text, const std::string& first, const std::string& second) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == '1' || text[i + 1] == '2')) {
+            filled += text[++i] == '1' ? first : second;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 }  // namespace
@@ -72,12 +86,9 @@ std::vector<std::string> WrapText(std::string_view cp866, int width) {
 
 std::vector<std::string> TooSmallMessage(int columns, int rows) {
     const std::string sizes =
-        Utf8ToCp866("relcalc: терминал слишком мал: " + Size(columns, rows) +
-                    " (столбцов\u00A0x\u00A0строк), нужно не менее " + Size(80, 25) + ".");
-    const std::string whatToDo =
-        Utf8ToCp866("Увеличьте окно терминала или нажмите Ctrl-C, чтобы выйти.");
+        Filled(Tr(TextId::kTooSmall), Size(columns, rows), Size(Screen::kColumns, Screen::kRows));
     std::vector<std::string> lines = WrapText(sizes, columns);
-    for (std::string& line : WrapText(whatToDo, columns))
+    for (std::string& line : WrapText(Tr(TextId::kTooSmallWhatToDo), columns))
         lines.push_back(std::move(line));
     return lines;
 }

@@ -3,9 +3,14 @@
 // (downloads, the standard output, the print dialog) and how a run ended.
 // The program itself is relcalc.js (relcalc/web/main.cpp and the same
 // dialogue as the desktop program); it calls the functions of `page` below.
+// The program speaks the page's language (suiteLanguage.current, from
+// ../language.js) from its own compiled catalogues; the page's own words
+// come from page-catalogue.js.
 "use strict";
 
 (function () {
+  const language = suiteLanguage.current;
+
   const COLUMNS = 80;
   const ROWS = 25;
   const SPECIAL = -1;  // a key that is no character
@@ -175,13 +180,14 @@
   // with its UTF-8 form beside it.
   function file(name, bytes, utf8) {
     const item = document.createElement("li");
-    item.appendChild(document.createTextNode(name + " (" + bytes.length + " байт)"));
+    const size = suiteLanguage.tr("relcalc-page", "%1 байт").replace("%1", bytes.length);
+    item.appendChild(document.createTextNode(name + " (" + size + ")"));
     const cp866 = downloadLink(name, new Blob([bytes], { type: "application/octet-stream" }),
-                               "CP866, как в DOS");
+                               suiteLanguage.tr("relcalc-page", "CP866, как в DOS"));
     cp866.className = "relcalc-download-cp866";
     item.appendChild(cp866);
     const unicode = downloadLink(utf8Name(name), new Blob([utf8], { type: "text/plain;charset=utf-8" }),
-                                 "в UTF-8");
+                                 suiteLanguage.tr("relcalc-page", "в UTF-8"));
     unicode.className = "relcalc-download-utf8";
     item.appendChild(unicode);
     filesElement.appendChild(item);
@@ -218,7 +224,8 @@
     });
     document.body.appendChild(frame);
     const item = document.createElement("li");
-    item.textContent = "Отчет отправлен в окно печати браузера.";
+    item.textContent =
+      suiteLanguage.tr("relcalc-page", "Отчет отправлен в окно печати браузера.");
     filesElement.appendChild(item);
     document.getElementById("outputs").hidden = false;
   }
@@ -229,10 +236,13 @@
   let running = false;
 
   function endText(status) {
-    if (status < 0) return "Сбой страницы: программа остановлена.";
-    if (status === 0) return "Программа завершена (код 0).";
-    if (status === 255) return "Программа прервана клавишей Ctrl-C (код 255).";
-    return "Программа завершена ошибкой выполнения (код " + status + ").";
+    if (status < 0) return suiteLanguage.tr("relcalc-page", "Сбой страницы: программа остановлена.");
+    if (status === 0) return suiteLanguage.tr("relcalc-page", "Программа завершена (код 0).");
+    if (status === 255) {
+      return suiteLanguage.tr("relcalc-page", "Программа прервана клавишей Ctrl-C (код 255).");
+    }
+    return suiteLanguage.tr("relcalc-page", "Программа завершена ошибкой выполнения (код %1).")
+      .replace("%1", status);
   }
 
   function ended(status) {
@@ -253,6 +263,7 @@
     keyWaiter = null;
     running = true;
     relcalcModule({ relcalcPage: page }).then(module => {
+      module.ccall("relcalc_set_language", null, ["string"], [language]);
       module.ccall("relcalc_run", "number", [], [], { async: true }).then(ended, error => {
         console.error(error);
         ended(-1);

@@ -97,6 +97,28 @@ TEST(CompiledCatalogue, GivesTheSourceWhereItHasNoTranslation) {
     EXPECT_EQ(suite::FindCatalogue(test_i18n::Catalogues(), "de"), nullptr);
 }
 
+// Compiled into writable data, the catalogues hold the same texts, byte for
+// byte, in the same order.
+TEST(CompiledCatalogue, WritableHoldsTheSameTexts) {
+    const auto constant = test_i18n::Catalogues();
+    const auto writable = test_i18n::WritableCatalogues();
+    ASSERT_EQ(writable.size(), constant.size());
+    for (std::size_t c = 0; c < constant.size(); ++c) {
+        EXPECT_EQ(writable[c].language, constant[c].language);
+        ASSERT_EQ(writable[c].messages.size(), constant[c].messages.size());
+        for (std::size_t m = 0; m < constant[c].messages.size(); ++m) {
+            const suite::Message& a = constant[c].messages[m];
+            const suite::Message& b = writable[c].messages[m];
+            EXPECT_EQ(b.context, a.context);
+            EXPECT_EQ(b.source, a.source);
+            EXPECT_EQ(b.translation, a.translation);
+        }
+    }
+    const suite::Catalogue* en = suite::FindCatalogue(writable, "en");
+    ASSERT_NE(en, nullptr);
+    EXPECT_EQ(en->Translate("Выход", "door"), "Way out");
+}
+
 TEST(CompiledCatalogue, HasThePseudoLanguageMadeFromTheFirstLanguage) {
     const suite::Catalogue* qps = suite::FindCatalogue(test_i18n::Catalogues(), "qps");
     if (!qps) GTEST_SKIP() << "built without the pseudo-language";

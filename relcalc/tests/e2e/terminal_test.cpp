@@ -783,6 +783,36 @@ TEST(Terminal, TheMenuEntryNamesItsWindowAndKeepsItOpenUntilEnter) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
+// Whether UTF-8 text holds a Cyrillic letter (their first bytes are D0 to D3).
+bool HasCyrillic(const std::string& utf8) {
+    return std::any_of(utf8.begin(), utf8.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0xD0 && static_cast<unsigned char>(c) <= 0xD3;
+    });
+}
+
+// On an English desktop, the window's last line is English too, and nothing
+// on it Cyrillic.
+TEST(Terminal, TheMenuEntryAsksForEnterInTheProgramsLanguage) {
+    const std::vector<std::string> command = ExecCommand(RELCALC_DESKTOP_ENTRY);
+    ASSERT_FALSE(command.empty());
+    const std::string folder = std::filesystem::path(RelcalcPath()).parent_path();
+    const char* path = std::getenv("PATH");
+    PtyStart start{{"PATH=" + folder + ":" + (path ? path : "/usr/bin:/bin"),
+                    "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"},
+                   false,
+                   command};
+    PtyRun run(80, 25, ".", start);
+    ASSERT_TRUE(run.WaitFor("<ENTER>")) << run.output();
+    run.Type("\x03");
+    ASSERT_TRUE(run.WaitFor("Press Enter to close this window.")) << run.output();
+    EXPECT_TRUE(run.Running());
+    run.Type("\r");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string& out = run.output();
+    EXPECT_FALSE(HasCyrillic(out)) << out;
+}
+
 // The keys of the typical run up to the device question, then `device`.
 std::string TypedRun(const std::string& device) {
     return HelpAnswers(Answers::Typed) + EntryAnswers(Answers::Typed, "Ivanov I.I.") + device;
@@ -932,6 +962,34 @@ TEST(Terminal, KeysThatChangeNothingSendNothing) {
     EXPECT_LT(after.size(), 100u) << after.size();
     run.Type("\x03");
     ASSERT_NE(run.Wait(), -1);
+}
+
+// An English desktop: the message of a terminal too small and then the
+// screens in English, and no Cyrillic letter anywhere on the terminal.
+TEST(Terminal, AnEnglishDesktopGetsItsMessageAndScreensInEnglish) {
+    const PtyStart start{
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8", "RELCALC_GROW_WAIT_MS=0"}};
+    PtyRun run(60, 20, ".", start);
+    ASSERT_TRUE(run.WaitFor("Ctrl-C to quit.")) << run.output();
+    std::string joined;
+    for (const std::string& line : ShownLines(run.output(), 0)) {
+        EXPECT_LE(line.size(), 60u) << line;
+        joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined,
+              "relcalc: the terminal is too small: 60 x 20 (columns x rows), at least 80 x 25 is "
+              "needed. Make the terminal window larger or press Ctrl-C to quit.");
+    const std::size_t from = run.Seen();
+    run.Resize(80, 25);
+    ASSERT_TRUE(run.WaitFor("<ENTER>", from)) << "the dialogue never started";
+    run.Type("\r");
+    ASSERT_TRUE(run.WaitFor("MUST BE ENTERED.", from)) << run.output().substr(from);
+    EXPECT_NE(run.output().find("RELIABILITY OF ELECTRONIC EQUIPMENT", from), std::string::npos);
+    run.Type("\x03");
+    const int status = run.Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 255) << status;
+    const std::string& out = run.output();
+    EXPECT_FALSE(HasCyrillic(out)) << out;
 }
 
 }  // namespace

@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <algorithm>
 #include <ctime>
 #include <string>
+#include <vector>
+
+#include "core/cp866.h"
 
 #include "tests/support/files.h"
 #include "tests/support/program_run.h"
@@ -112,6 +116,86 @@ TEST(WorkedExampleTest, ReportAndHelpFilesByteForByte) {
         if (*c.helpName) {
             EXPECT_EQ(ReadFile(dir.path() / c.helpName), Expected("help.utf8.txt"));
         }
+    }
+}
+
+// The language as a user's environment gives it, whatever the test's own.
+std::vector<std::string> Environment(const char* language, const char* lcAll,
+                                     const char* lcMessages, const char* lang) {
+    return {std::string("LANGUAGE=") + language, std::string("LC_ALL=") + lcAll,
+            std::string("LC_MESSAGES=") + lcMessages, std::string("LANG=") + lang};
+}
+
+// An English desktop: the same worked example (with the name in Latin
+// letters), its report and help file in English, plain ASCII with CR LF,
+// line for line and figure for figure where the Russian ones have theirs.
+TEST(WorkedExampleTest, InEnglishReportAndHelpFilesByteForByte) {
+    TempDir dir;
+    const std::string answers = HelpAnswers(true, "help.txt") +
+                                EntryAnswers(Answers::Scripted, "Ivanov I.I. gr. 123") +
+                                ReportToFile("report.txt");
+    const std::time_t before = std::time(nullptr);
+    const RunResult run =
+        RunRelcalc({dir.path(), answers, "", Environment("", "", "", "en_US.UTF-8")});
+    const std::time_t after = std::time(nullptr);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, "");
+    const std::string report = ReadFile(dir.path() / "report.txt");
+    const std::string help = ReadFile(dir.path() / "help.txt");
+    ExpectReport(report, "worked_example.report.en.utf8.txt", before, after);
+    EXPECT_EQ(help, Expected("help.en.utf8.txt"));
+    for (const std::string* text : {&report, &help})
+        EXPECT_TRUE(std::all_of(text->begin(), text->end(),
+                                [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+}
+
+// How the language is chosen, as the C library chooses its messages': the
+// LANGUAGE list unless the locale is C or POSIX, then LC_ALL, LC_MESSAGES,
+// LANG; English where English comes first, the program's own Russian
+// everywhere else, a language without a catalogue included.
+TEST(WorkedExampleTest, TheLanguageComesFromTheEnvironment) {
+    struct Case {
+        const char* language;
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        bool english;
+    };
+    const Case cases[] = {
+        {"", "", "", "", false},
+        {"", "", "", "C", false},
+        {"", "", "", "C.UTF-8", false},
+        {"", "", "", "POSIX", false},
+        {"", "", "", "ru_RU.UTF-8", false},
+        {"", "", "", "en_US.UTF-8", true},
+        {"", "", "", "en_GB", true},
+        {"", "", "", "en", true},
+        {"", "", "", "de_DE.UTF-8", false},
+        {"", "", "en_GB.UTF-8", "ru_RU.UTF-8", true},
+        {"", "ru_RU.UTF-8", "en_US.UTF-8", "en_US.UTF-8", false},
+        {"", "en_US.UTF-8", "", "ru_RU.UTF-8", true},
+        {"", "C", "", "en_US.UTF-8", false},
+        {"en:ru", "", "", "ru_RU.UTF-8", true},
+        {"ru:en", "", "", "en_US.UTF-8", false},
+        {"de:en", "", "", "de_DE.UTF-8", true},
+        {"en", "", "", "C", false},  // LANGUAGE counts only beside a locale
+        {"en", "", "", "", false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string answers = HelpAnswers() + EntryAnswers() + "3\n";
+        const RunResult run = RunRelcalc(
+            {dir.path(), answers, "", Environment(c.language, c.lcAll, c.lcMessages, c.lang)});
+        const std::string what = std::string("LANGUAGE=") + c.language + " LC_ALL=" + c.lcAll +
+                                 " LC_MESSAGES=" + c.lcMessages + " LANG=" + c.lang;
+        EXPECT_EQ(run.status, 0) << what << "\n" << run.err;
+        const std::string title = run.out.substr(0, run.out.find('\r'));
+        EXPECT_EQ(Cp866ToUtf8(title),
+                  std::string(c.english ? 7 : 14, ' ') +
+                      (c.english ? "   ***  RELIABILITY OF ELECTRONIC EQUIPMENT  ***"
+                                 : "   ***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***"))
+            << what;
     }
 }
 

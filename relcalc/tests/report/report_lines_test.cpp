@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <regex>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/cp866.h"
+#include "dialogue/helptext.h"
 #include "dialogue/report.h"
+#include "tests/support/language.h"
 #include "tests/support/worked_example.h"
 
 namespace relcalc {
@@ -106,6 +113,70 @@ TEST(ReportLines, ZeroTotalRatePrintsEndlessMeanTimeInTheSameLayout) {
                                            : "MAX") +
                       "      0.0000E+00     БЕСКОН.        1.000000000");
         EXPECT_EQ(lines[27 + j].size(), normal[27].size());
+    }
+}
+
+// ---- In English --------------------------------------------------------------
+
+// The report of the worked example, changed by `change`, in a language: the
+// names and the title in it, the user's name in Latin letters.
+std::vector<std::string> ReportIn(std::string_view language,
+                                  const std::function<void(WorkedExample&)>& change) {
+    const testing::LanguageScope scope(language);
+    WorkedExample example;  // its catalogue's names in the language
+    example.title = std::string(TitleLine());
+    example.performer = "Ivanov I.I. gr. 123";
+    change(example);
+    return ReportLines(example.Data());
+}
+
+// The figures of a line with the column each starts in: numbers that stand
+// after a blank, a "=" or the line's start (so not the "1" of "(1/h)").
+std::vector<std::pair<long, std::string>> Figures(const std::string& line) {
+    static const std::regex number(R"((^|[ =])([-+]?[0-9]+(\.[0-9]+)?(E[-+][0-9]+)?))");
+    std::vector<std::pair<long, std::string>> figures;
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), number);
+         it != std::sregex_iterator(); ++it)
+        figures.emplace_back(it->position(2), it->str(2));
+    return figures;
+}
+
+TEST(ReportLines, EnglishHasTheRussianFiguresInTheSameColumns) {
+    const std::pair<const char*, std::function<void(WorkedExample&)>> cases[] = {
+        {"worked example", [](WorkedExample&) {}},
+        {"small temperatures", [](WorkedExample& e) { e.Ts = 40, e.Tp = 5; }},
+        {"long mean time", [](WorkedExample& e) { e.result.mtbf[2] = 12345678; }},
+        {"no elements",
+         [](WorkedExample& e) {
+             for (int r = 1; r <= ElementTypeCount; ++r) {
+                 BeginEntry(e.catalogue, r);
+                 AddGroupCount(e.catalogue, r, 0);
+             }
+             e.result = ComputeReliability(e.catalogue, e.Ts, e.Tp, 1000);
+         }},
+    };
+    for (const auto& [what, change] : cases) {
+        const auto russian = ReportIn("", change);
+        const auto english = ReportIn("en", change);
+        ASSERT_EQ(english.size(), 41u) << what;
+        ASSERT_EQ(russian.size(), 41u) << what;
+        std::size_t figures = 0;
+        for (std::size_t i = 0; i < 41; ++i) {
+            const auto inRussian = Figures(russian[i]);
+            EXPECT_EQ(Figures(english[i]), inRussian) << what << ", line " << i + 1 << "\n"
+                                                      << english[i] << "\n"
+                                                      << Cp866ToUtf8(russian[i]);
+            // A line with figures is as long as the Russian: nothing after
+            // them moved either (the endless mean time included).
+            if (!inRussian.empty()) {
+                EXPECT_EQ(english[i].size(), russian[i].size()) << what << ", line " << i + 1;
+            }
+            figures += inRussian.size();
+            EXPECT_LE(english[i].size(), 80u) << what << ", line " << i + 1;
+            for (const char c : english[i])
+                EXPECT_LT(static_cast<unsigned char>(c), 0x80) << what << ", line " << i + 1;
+        }
+        EXPECT_GE(figures, 75u) << what;  // the check looked at every figure
     }
 }
 

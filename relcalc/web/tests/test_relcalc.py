@@ -1,7 +1,8 @@
 """relcalc's page in headless Chromium, typed key by key as a user types:
 the worked example gives the desktop program's report and help file byte for
 byte (the expected files of the desktop's end-to-end tests), the line
-editing keys, refused answers, Ctrl-C, the standard output and the printer.
+editing keys, refused answers, Ctrl-C, the standard output and the printer;
+and the page in English, chosen by the browser, the address or the switch.
 """
 
 import datetime
@@ -35,10 +36,10 @@ def date_line(day):
     return "%24s%s, %2d-%2d-%2d" % ("", DAY_NAMES[day.weekday()], day.day, day.month, day.year)
 
 
-def expected_reports(before, after):
+def expected_reports(before, after, name="worked_example.report.utf8.txt"):
     """The worked example's report as UTF-8 text with plain line ends, on
     the day the run began and the day it ended."""
-    text = expected_text("worked_example.report.utf8.txt")
+    text = expected_text(name)
     return {text.replace("<DATE>", date_line(day)) for day in (before, after)}
 
 
@@ -49,9 +50,14 @@ def as_desktop_file(text):
 
 
 class RelcalcPage(webtest.PageTest):
+    # The page follows the browser's language; these tests are of the
+    # program's own (Russian) texts.
+    language = "ru"
+    page = "relcalc/index.html"
+
     def setUp(self):
         self.browser.clear_downloads()
-        self.open("relcalc/index.html")
+        self.open(self.page)
         self.screen = self.driver.find_element("id", "screen")
         self.wait_for_script("return document.getElementById('screen').dataset.ready;",
                              "the first screen")
@@ -110,6 +116,19 @@ class RelcalcPage(webtest.PageTest):
         else:
             self.type("Y" + save_as + "\n")
 
+    def worked_example(self, performer):
+        """The worked example with the help file saved as help.txt and the
+        report to report.txt; the days the run began and ended."""
+        before = datetime.date.today()
+        self.help_pages(save_as="help.txt")
+        self.type(performer + "\n")
+        self.answer_lines(ROW_ANSWERS)
+        self.type("N")
+        self.answer_lines(CONDITIONS)
+        self.answer_lines(["2", "report.txt"])
+        self.assertEqual(self.wait_end(), 0)
+        return before, datetime.date.today()
+
     def utf8_download(self, index):
         """The UTF-8 form of the index-th file the page offers, as text."""
         return self.driver.execute_async_script(
@@ -120,15 +139,7 @@ class RelcalcPage(webtest.PageTest):
 
 class WorkedExampleTest(RelcalcPage):
     def test_report_and_help_file_byte_for_byte(self):
-        before = datetime.date.today()
-        self.help_pages(save_as="help.txt")
-        self.type(PERFORMER + "\n")
-        self.answer_lines(ROW_ANSWERS)
-        self.type("N")
-        self.answer_lines(CONDITIONS)
-        self.answer_lines(["2", "report.txt"])
-        self.assertEqual(self.wait_end(), 0)
-        after = datetime.date.today()
+        before, after = self.worked_example(PERFORMER)
 
         help_file = self.browser.downloaded("help.txt")
         self.assertEqual(help_file, as_desktop_file(expected_text("help.utf8.txt")))
@@ -290,3 +301,89 @@ class HelpFileTest(RelcalcPage):
         stdout = self.driver.find_element("id", "stdout").get_attribute("textContent")
         self.assertEqual(stdout, expected_text("help.utf8.txt"))
         self.assertEqual(stdout.count("\n"), 58)
+
+
+CYRILLIC = "[\u0400-\u04FF]"
+
+
+class EnglishPageTest(RelcalcPage):
+    """An English browser: the dialogue from the program's own catalogue,
+    the page's texts from its own, and the worked example's report and help
+    file as the desktop program writes them in English."""
+
+    language = "en-US"
+
+    def visible_cyrillic(self):
+        return self.script(
+            "const re = new RegExp(arguments[0]);"
+            "const bad = [...document.querySelectorAll('body *')]"
+            "  .filter(e => e.children.length === 0 && e.offsetParent !== null &&"
+            "               re.test(e.textContent))"
+            "  .map(e => e.textContent);"
+            "if (re.test(document.title)) bad.push(document.title);"
+            "return bad;", CYRILLIC)
+
+    def test_the_dialogue_and_the_page_speak_english(self):
+        self.assertEqual(self.script("return document.documentElement.lang;"), "en")
+        self.assertEqual(self.row(2).strip(), "***  RELIABILITY OF ELECTRONIC EQUIPMENT  ***")
+        self.assertIn("BEFORE THE RELIABILITY OF A UNIT", self.row(4))
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+        self.assertEqual(self.script(
+            "return document.getElementById('screen').getAttribute('aria-label');"),
+            "The screen of relcalc, 80 by 25 characters")
+
+    def test_worked_example_report_and_help_file_byte_for_byte(self):
+        before, after = self.worked_example("Ivanov I.I. gr. 123")
+        help_file = self.browser.downloaded("help.txt")
+        self.assertEqual(help_file, as_desktop_file(expected_text("help.en.utf8.txt")))
+        report = self.browser.downloaded("report.txt")
+        self.assertIn(report, {as_desktop_file(text) for text in expected_reports(
+            before, after, "worked_example.report.en.utf8.txt")})
+        self.assertTrue(all(byte < 0x80 for byte in report + help_file))
+        self.assertIn("status 0", self.ended_text())
+        self.assertEqual(self.visible_cyrillic(), ["Русский"])
+
+
+class LanguageChoiceTest(RelcalcPage):
+    """A Russian browser: the address and the switch choose English, the
+    choice is remembered for the site, and the switch goes back."""
+
+    def title_row(self):
+        self.wait_for_script("return document.getElementById('screen').dataset.ready;",
+                             "the first screen")
+        return self.row(2).strip()
+
+    def test_the_address_and_the_switch_choose_and_are_remembered(self):
+        self.script("localStorage.clear();")
+        self.open("relcalc/index.html?lang=en")
+        self.assertEqual(self.title_row(), "***  RELIABILITY OF ELECTRONIC EQUIPMENT  ***")
+        self.assertEqual(self.script("return document.documentElement.lang;"), "en")
+        self.open("relcalc/index.html")
+        self.assertEqual(self.title_row(), "***  RELIABILITY OF ELECTRONIC EQUIPMENT  ***")
+        self.driver.find_element("link text", "Русский").click()
+        self.wait_for_script("return document.documentElement.lang === 'ru';", "Russian")
+        self.assertEqual(self.title_row(), "***  РАСЧЕТ НАДЕЖНОСТИ РЭА НА ЭВМ  ***")
+        self.assertEqual(self.driver.find_element("id", "restart").get_attribute("textContent"),
+                         "Начать заново")
+        self.driver.find_element("link text", "English").click()
+        self.wait_for_script("return document.documentElement.lang === 'en';", "English")
+        self.assertEqual(self.title_row(), "***  RELIABILITY OF ELECTRONIC EQUIPMENT  ***")
+        self.assertEqual(self.driver.find_element("id", "restart").get_attribute("textContent"),
+                         "Start again")
+        self.script("localStorage.clear();")
+
+    def test_the_pseudo_language_marks_the_dialogue_and_the_page(self):
+        self.open("relcalc/index.html?lang=qps")
+        if self.script("return suiteLanguage.current;") != "qps":
+            self.skipTest("built without the pseudo-language")
+        self.title_row()
+        # The first page's overlong lines push its title off the screen; its
+        # last line is the hint, marked as every text is.
+        self.assertIn("[<ENTER>~", " ".join(self.row(r) for r in range(1, 26)))
+        texts = self.script(
+            "return [...document.querySelectorAll('[data-i18n]')]"
+            ".filter(e => !e.dataset.i18nAttr).map(e => e.textContent);")
+        self.assertTrue(texts)
+        for text in texts:
+            self.assertRegex(text, r"^\[.*~*\]$")
+        self.script("localStorage.clear();")
