@@ -42,10 +42,11 @@ set(SUITE_NO_PRINT_SERVER ${CMAKE_BINARY_DIR}/no-print-server/cups.sock)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/no-print-server)
 
 # The environment every test runs in: sanitizer settings (harmless without
-# sanitizers), headless Qt, a private runtime folder, no print system, and no
-# LANGUAGE list of the host's (a desktop's "en_US:en" would choose English
-# for every test that runs under a Russian locale; a test that wants one
-# names it).
+# sanitizers), headless Qt, a private runtime folder, no print system, and
+# one locale whatever the host's (C.UTF-8, no LC_ALL, LC_MESSAGES or
+# LANGUAGE: a desktop's LANG=en_US.UTF-8 or LANGUAGE=en_US:en would choose
+# English for every test that expects the programs' own texts; a test that
+# wants a language or a locale names it, and LOCALES set them after these).
 set(SUITE_TEST_ENV
     "ASAN_OPTIONS=halt_on_error=1:abort_on_error=0:detect_leaks=1"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
@@ -53,7 +54,7 @@ set(SUITE_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
     "CUPS_SERVER=${SUITE_NO_PRINT_SERVER}"
-    "LANGUAGE=")
+    "LANG=C.UTF-8" "LC_ALL=" "LC_MESSAGES=" "LANGUAGE=")
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 # Qt warns about a runtime folder that others may read, as the XDG rules ask.
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
