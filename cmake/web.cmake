@@ -55,15 +55,17 @@ function(suite_add_web_page)
   if(P_ASYNCIFY)
     target_link_options(${target} PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536)
   endif()
-  add_custom_command(TARGET ${target} POST_BUILD
+  add_custom_command(OUTPUT ${out}/${P_NAME}.js
     COMMAND ${SUITE_WEB_PYTHON} ${SUITE_WEB_TOOLS}/wasm_pack.py --name ${P_NAME}Module
             ${linked}/${P_NAME}.js ${linked}/${P_NAME}.wasm ${out}/${P_NAME}.js
+    DEPENDS ${target} ${SUITE_WEB_TOOLS}/wasm_pack.py
     COMMENT "Packing ${P_NAME}.js with its WebAssembly for the site"
     VERBATIM)
+  add_custom_target(${target}_packed DEPENDS ${out}/${P_NAME}.js)
   foreach(file ${P_FILES})
     configure_file(${file} ${out}/${file} COPYONLY)
   endforeach()
-  add_dependencies(web_site ${target})
+  add_dependencies(web_site ${target}_packed)
 endfunction()
 
 # suite_add_browser_test(NAME <test> SCRIPT <file.py>)
