@@ -8,10 +8,11 @@ server; headless Chromium loads each of them N times in turn, every load
 with a cold cache (no HTTP cache, no service worker, no stored data). For
 each page:
 
-- the time from the start of the navigation to its first screen
-  (performance.mark("suite-first-screen"); the bare page marks it in its one
-  line): the median within 1.5 times the bare page's median, and every load
-  within 200 ms;
+- the time from the start of the navigation to its first screen: when the
+  page has drawn it (performance.mark("suite-first-screen"); the bare page
+  marks it in its one line), every load within 200 ms; and when the browser
+  has shown it (the first frame after that mark, as a user sees it), the
+  median within 1.5 times the bare page's median;
 - the bytes transferred for the page as loaded (the document and every
   resource, as sent gzipped): at most 250 KB for relcalc, 150 KB for the
   others;
@@ -89,17 +90,29 @@ class CompressingHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# In every page the bench loads: the first frame the browser shows after the
+# first screen is drawn, marked when that frame is done.
+SHOWN = """
+new PerformanceObserver((list) => {
+  if (list.getEntries().some((e) => e.name === "suite-first-screen"))
+    requestAnimationFrame(() => setTimeout(() => performance.mark("bench-shown")));
+}).observe({ type: "mark", buffered: true });
+"""
+
+
 def cold_load(driver, url):
     """Loads url with nothing of the site kept from before; returns the time
-    to its first screen (ms) and the bytes it transferred."""
+    to its first screen drawn and shown (ms) and the bytes it transferred."""
     driver.get("about:blank")
     driver.execute_cdp_cmd("Network.clearBrowserCache", {})
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
                            {"origin": webtest.site.url.rstrip("/"), "storageTypes": "all"})
     driver.get(url)
-    ms = webtest.wait_until(lambda: driver.execute_script(
-        "const m = performance.getEntriesByName('suite-first-screen');"
-        "return m.length ? m[0].startTime : null;"), "the first screen of " + url)
+    drawn, shown = webtest.wait_until(lambda: driver.execute_script(
+        "const drawn = performance.getEntriesByName('suite-first-screen');"
+        "const shown = performance.getEntriesByName('bench-shown');"
+        "return shown.length ? [drawn[0].startTime, shown[0].startTime] : null;"),
+        "the first screen of " + url)
     # What the page has loaded by then and until its fonts and load event.
     webtest.wait_until(lambda: driver.execute_script(
         "return document.readyState === 'complete' && document.fonts.status === 'loaded';"),
@@ -108,7 +121,7 @@ def cold_load(driver, url):
         "return performance.getEntriesByType('navigation')"
         "  .concat(performance.getEntriesByType('resource'))"
         "  .reduce((sum, e) => sum + e.encodedBodySize, 0);")
-    return ms, transferred
+    return drawn, shown, transferred
 
 
 def main():
@@ -123,7 +136,9 @@ def main():
 
     webtest.site = webtest.Site(site, handler=CompressingHandler)
     browser = webtest.Browser()
-    times = {name: [] for name in [BARE] + args.pages}
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SHOWN})
+    drawn = {name: [] for name in [BARE] + args.pages}
+    shown = {name: [] for name in [BARE] + args.pages}
     transfers = {name: [] for name in args.pages}
     try:
         urls = {BARE: webtest.site.url + BARE_PATH.lstrip("/")}
@@ -133,29 +148,30 @@ def main():
         # Side by side: every round loads the bare page and each page once.
         for _ in range(args.loads):
             for name, url in urls.items():
-                ms, transferred = cold_load(browser.driver, url)
-                times[name].append(ms)
+                drawn_ms, shown_ms, transferred = cold_load(browser.driver, url)
+                drawn[name].append(drawn_ms)
+                shown[name].append(shown_ms)
                 if name in transfers:
                     transfers[name].append(transferred)
     finally:
         browser.close()
         webtest.site.close()
 
-    bare = statistics.median(times[BARE])
-    print("%-10s %9s %9s %9s %10s %10s %7s" % (
-        "page", "wasm KB", "wasm gz", "sent KB", "median ms", "max ms", "x bare"))
-    print("%-10s %9s %9s %9s %10.1f %10.1f %7.2f" % (
-        BARE, "", "", "", bare, max(times[BARE]), 1.0))
+    bare = statistics.median(shown[BARE])
+    print("%-10s %8s %8s %8s %10s %9s %10s %7s" % (
+        "page", "wasm KB", "wasm gz", "sent KB", "drawn ms", "max ms", "shown ms", "x bare"))
+    print("%-10s %8s %8s %8s %10.1f %9.1f %10.1f %7.2f" % (
+        BARE, "", "", "", statistics.median(drawn[BARE]), max(drawn[BARE]), bare, 1.0))
     ok = True
     for page in args.pages:
         wasm = wasm_pack.wasm_of(os.path.join(site, page, page + ".js"))
-        median = statistics.median(times[page])
+        median = statistics.median(shown[page])
         sent = max(transfers[page])
-        print("%-10s %9.1f %9.1f %9.1f %10.1f %10.1f %7.2f" % (
-            page, len(wasm) / KB, len(gzipped(wasm)) / KB, sent / KB, median,
-            max(times[page]), median / bare))
+        print("%-10s %8.1f %8.1f %8.1f %10.1f %9.1f %10.1f %7.2f" % (
+            page, len(wasm) / KB, len(gzipped(wasm)) / KB, sent / KB,
+            statistics.median(drawn[page]), max(drawn[page]), median, median / bare))
         within = (len(gzipped(wasm)) <= WASM_BUDGET
-                  and max(times[page]) <= FIRST_SCREEN_BUDGET_MS
+                  and max(drawn[page]) <= FIRST_SCREEN_BUDGET_MS
                   and median <= FIRST_SCREEN_RATIO * bare
                   and sent <= TRANSFER_BUDGET.get(page, TRANSFER_BUDGET_DEFAULT))
         ok = ok and within
