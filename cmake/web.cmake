@@ -8,8 +8,11 @@ set(SUITE_WEB_SITE ${PROJECT_SOURCE_DIR}/dist/web CACHE PATH "Folder the static 
 # The tools the browser tests inject into the pages (web/tests/tools,
 # installed there from npm by scripts/web.sh --test).
 set(SUITE_WEB_TEST_TOOLS ${CMAKE_BINARY_DIR}/test-tools CACHE PATH "Folder of the browser tests' npm packages")
-# Debian's python3, beside which python3-selenium is installed.
-set(SUITE_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python that runs the browser tests")
+# Debian's python3, beside which python3-fonttools (for the build's fonts)
+# and python3-selenium (for the browser tests) are installed.
+set(SUITE_WEB_PYTHON /usr/bin/python3 CACHE FILEPATH "Python that makes the site's fonts and runs the browser tests")
+# The build's own tools for the site (web/tools).
+set(SUITE_WEB_TOOLS ${PROJECT_SOURCE_DIR}/web/tools)
 
 # C++ exceptions are caught only when compiled for it (relcalc's reads throw
 # on the interrupt key); the link keeps the catching code.
@@ -19,8 +22,9 @@ add_custom_target(web_site ALL)
 
 # suite_add_web_page(NAME <program> SOURCES <c++ files...> LIBS <targets...>
 #                    FILES <page files...> [EXPORTS <C functions...>] [ASYNCIFY])
-# Builds <site>/<program>/<program>.js with its WebAssembly inside (one file,
-# so that the page also works from file://), as a module factory
+# Builds <site>/<program>/<program>.js with its WebAssembly inside, gzipped
+# (one file, so that the page also works from file://; web/tools/wasm_pack.py
+# tells how), as a module factory
 # `<program>Module(options)` that returns a promise of the module; EXPORTS are
 # the extern "C" functions the page calls (without the leading underscore),
 # reachable as module._name and through module.ccall. ASYNCIFY lets C++ code
@@ -33,25 +37,35 @@ function(suite_add_web_page)
   set(out ${SUITE_WEB_SITE}/${P_NAME})
   add_executable(${target} ${P_SOURCES})
   target_link_libraries(${target} PRIVATE ${P_LIBS})
+  # emscripten writes the script and the module beside each other in the
+  # build folder; the site gets the two packed into one script.
+  set(linked ${CMAKE_CURRENT_BINARY_DIR}/linked)
   set_target_properties(${target} PROPERTIES OUTPUT_NAME ${P_NAME} SUFFIX ".js"
-                                             RUNTIME_OUTPUT_DIRECTORY ${out})
+                                             RUNTIME_OUTPUT_DIRECTORY ${linked})
   set(exports)
   foreach(name ${P_EXPORTS})
     list(APPEND exports "_${name}")
   endforeach()
   list(JOIN exports "," exports)
   target_link_options(${target} PRIVATE
-    -sMODULARIZE=1 -sEXPORT_NAME=${P_NAME}Module -sSINGLE_FILE=1 -sENVIRONMENT=web
+    -sMODULARIZE=1 -sEXPORT_NAME=${P_NAME}Module -sENVIRONMENT=web
     -sDISABLE_EXCEPTION_CATCHING=0 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=0
     -sINVOKE_RUN=0 "-sEXPORTED_FUNCTIONS=${exports}"
     "-sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString")
   if(P_ASYNCIFY)
     target_link_options(${target} PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536)
   endif()
+  add_custom_command(OUTPUT ${out}/${P_NAME}.js
+    COMMAND ${SUITE_WEB_PYTHON} ${SUITE_WEB_TOOLS}/wasm_pack.py --name ${P_NAME}Module
+            ${linked}/${P_NAME}.js ${linked}/${P_NAME}.wasm ${out}/${P_NAME}.js
+    DEPENDS ${target} ${SUITE_WEB_TOOLS}/wasm_pack.py
+    COMMENT "Packing ${P_NAME}.js with its WebAssembly for the site"
+    VERBATIM)
+  add_custom_target(${target}_packed DEPENDS ${out}/${P_NAME}.js)
   foreach(file ${P_FILES})
     configure_file(${file} ${out}/${file} COPYONLY)
   endforeach()
-  add_dependencies(web_site ${target})
+  add_dependencies(web_site ${target}_packed)
 endfunction()
 
 # suite_add_browser_test(NAME <test> SCRIPT <file.py>)

@@ -214,7 +214,7 @@
     const fonts = new URL("../fonts/", location.href).href;
     frame.srcdoc =
       "<!DOCTYPE html><html><head><meta charset='utf-8'><title>relcalc</title><style>" +
-      "@font-face{font-family:'Liberation Mono';src:url('" + fonts + "LiberationMono-Regular.ttf')}" +
+      "@font-face{font-family:'Liberation Mono';src:url('" + fonts + "mono-regular.woff2')}" +
       "@page{margin:15mm}body{margin:0}" +
       "pre{font:10pt/1.25 'Liberation Mono',monospace;margin:0}</style></head>" +
       "<body><pre>" + escapeHtml(text.replace(/\r\n/g, "\n")) + "</pre></body></html>";

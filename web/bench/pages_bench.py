@@ -1,77 +1,180 @@
 #!/usr/bin/python3
 """pages_bench.py [--site dist/web] [--loads N] [PAGE...] : the budgets of the
-browser edition, run on demand after ./scripts/web.sh. For each page: the
-size of its WebAssembly (gzipped, at most 200 KB) and of its whole script,
-and the time from the start of the navigation to the first screen
-(performance.mark("suite-first-screen"), at most 200 ms) in headless Chromium,
-served from 127.0.0.1, over N fresh loads."""
+browser edition, run on demand after ./scripts/web.sh.
+
+The site is served from 127.0.0.1 as a compressing static server sends it
+(each file gzipped), together with a bare one-line page from the same
+server; headless Chromium loads each of them N times in turn, every load
+with a cold cache (no HTTP cache, no service worker, no stored data). For
+each page:
+
+- the time from the start of the navigation to its first screen: when the
+  page has drawn it (performance.mark("suite-first-screen"); the bare page
+  marks it in its one line), every load within 200 ms; and when the browser
+  has shown it (the first frame after that mark, as a user sees it), the
+  median within 1.5 times the bare page's median;
+- the bytes transferred for the page as loaded (the document and every
+  resource, as sent gzipped): at most 250 KB for relcalc, 150 KB for the
+  others;
+- the size of its WebAssembly, gzipped: at most 200 KB.
+"""
 
 import argparse
-import base64
 import gzip
+import http.server
+import mimetypes
 import os
-import re
 import statistics
 import sys
+import urllib.parse
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests"))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tests"))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
 import webtest  # noqa: E402
+import wasm_pack  # noqa: E402
 
 PAGES = ["relcalc", "vibrosel", "termavik"]
-WASM_BUDGET = 200 * 1024
+BARE = "bare"
+BARE_PATH = "/bench-bare.html"
+BARE_PAGE = (b'<!DOCTYPE html><meta charset="utf-8"><title>bare</title><p>A bare page.'
+             b'<script>performance.mark("suite-first-screen")</script>\n')
+
+KB = 1024
+WASM_BUDGET = 200 * KB
 FIRST_SCREEN_BUDGET_MS = 200.0
-
-
-def wasm_of(script_path):
-    """The WebAssembly embedded in a page's script (built as one file)."""
-    with open(script_path, "rb") as file:
-        script = file.read()
-    match = re.search(rb"data:application/octet-stream;base64,([A-Za-z0-9+/=]+)", script)
-    if not match:
-        raise SystemExit(script_path + ": no embedded WebAssembly found")
-    return script, base64.b64decode(match.group(1))
+FIRST_SCREEN_RATIO = 1.5
+TRANSFER_BUDGET = {"relcalc": 250 * KB}
+TRANSFER_BUDGET_DEFAULT = 150 * KB
 
 
 def gzipped(data):
-    return len(gzip.compress(data, compresslevel=9))
+    return gzip.compress(data, compresslevel=9, mtime=0)
 
 
-def first_screen_ms(driver, url):
+class CompressingHandler(http.server.SimpleHTTPRequestHandler):
+    """The site's files, each sent gzipped to a client that accepts it (as
+    a compressing static server does), and the bare page from memory."""
+
+    compressed = {}  # path -> gzipped bytes, made once per run
+
+    def do_GET(self):  # noqa: N802 - the base class's name
+        path = urllib.parse.urlsplit(self.path).path
+        if path == BARE_PATH:
+            name, body, kind = BARE_PATH, BARE_PAGE, "text/html; charset=utf-8"
+        else:
+            name = self.translate_path(self.path)
+            if os.path.isdir(name):
+                name = os.path.join(name, "index.html")
+            if not os.path.isfile(name):
+                self.send_error(404)
+                return
+            with open(name, "rb") as file:
+                body = file.read()
+            kind = mimetypes.guess_type(name)[0] or "application/octet-stream"
+            if name.endswith(".js"):
+                kind = "text/javascript"
+        self.send_response(200)
+        self.send_header("Content-Type", kind)
+        self.send_header("Cache-Control", "no-cache")
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
+            if name not in self.compressed:
+                self.compressed[name] = gzipped(body)
+            body = self.compressed[name]
+            self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, format, *args):  # noqa: A002 - the base class's name
+        pass
+
+
+# In every page the bench loads: the first frame the browser shows after the
+# first screen is drawn, marked when that frame is done.
+SHOWN = """
+new PerformanceObserver((list) => {
+  if (list.getEntries().some((e) => e.name === "suite-first-screen"))
+    requestAnimationFrame(() => setTimeout(() => performance.mark("bench-shown")));
+}).observe({ type: "mark", buffered: true });
+"""
+
+
+def cold_load(driver, url):
+    """Loads url with nothing of the site kept from before; returns the time
+    to its first screen drawn and shown (ms) and the bytes it transferred."""
     driver.get("about:blank")
+    driver.execute_cdp_cmd("Network.clearBrowserCache", {})
+    driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                           {"origin": webtest.site.url.rstrip("/"), "storageTypes": "all"})
     driver.get(url)
-    return webtest.wait_until(lambda: driver.execute_script(
-        "const m = performance.getEntriesByName('suite-first-screen');"
-        "return m.length ? m[0].startTime : null;"), "the first screen of " + url)
+    drawn, shown = webtest.wait_until(lambda: driver.execute_script(
+        "const drawn = performance.getEntriesByName('suite-first-screen');"
+        "const shown = performance.getEntriesByName('bench-shown');"
+        "return shown.length ? [drawn[0].startTime, shown[0].startTime] : null;"),
+        "the first screen of " + url)
+    # What the page has loaded by then and until its fonts and load event.
+    webtest.wait_until(lambda: driver.execute_script(
+        "return document.readyState === 'complete' && document.fonts.status === 'loaded';"),
+        "the whole of " + url)
+    transferred = driver.execute_script(
+        "return performance.getEntriesByType('navigation')"
+        "  .concat(performance.getEntriesByType('resource'))"
+        "  .reduce((sum, e) => sum + e.encodedBodySize, 0);")
+    return drawn, shown, transferred
 
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--site", default=os.path.join(os.path.dirname(__file__), "..", "..",
-                                                       "dist", "web"))
+    parser.add_argument("--site", default=os.path.join(HERE, "..", "..", "dist", "web"))
     parser.add_argument("--loads", type=int, default=20)
     parser.add_argument("pages", nargs="*", default=PAGES)
     args = parser.parse_args()
     if webtest.missing_tools():
         raise SystemExit("missing: " + webtest.missing_tools())
+    site = os.path.abspath(args.site)
 
-    webtest.site = webtest.Site(os.path.abspath(args.site))
+    webtest.site = webtest.Site(site, handler=CompressingHandler)
     browser = webtest.Browser()
-    ok = True
+    browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": SHOWN})
+    drawn = {name: [] for name in [BARE] + args.pages}
+    shown = {name: [] for name in [BARE] + args.pages}
+    transfers = {name: [] for name in args.pages}
     try:
-        print("%-10s %12s %12s %12s %10s %10s" % ("page", "wasm", "wasm gz", "script gz",
-                                                  "median ms", "max ms"))
-        for page in args.pages:
-            script, wasm = wasm_of(os.path.join(args.site, page, page + ".js"))
-            url = webtest.site.url + page + "/index.html"
-            first_screen_ms(browser.driver, url)  # warm the browser's own start
-            times = [first_screen_ms(browser.driver, url) for _ in range(args.loads)]
-            print("%-10s %12d %12d %12d %10.1f %10.1f" % (
-                page, len(wasm), gzipped(wasm), gzipped(script), statistics.median(times),
-                max(times)))
-            ok = ok and gzipped(wasm) <= WASM_BUDGET and max(times) <= FIRST_SCREEN_BUDGET_MS
+        urls = {BARE: webtest.site.url + BARE_PATH.lstrip("/")}
+        urls.update({page: webtest.site.url + page + "/index.html" for page in args.pages})
+        for url in urls.values():
+            cold_load(browser.driver, url)  # warm the browser's own start
+        # Side by side: every round loads the bare page and each page once.
+        for _ in range(args.loads):
+            for name, url in urls.items():
+                drawn_ms, shown_ms, transferred = cold_load(browser.driver, url)
+                drawn[name].append(drawn_ms)
+                shown[name].append(shown_ms)
+                if name in transfers:
+                    transfers[name].append(transferred)
     finally:
         browser.close()
         webtest.site.close()
+
+    bare = statistics.median(shown[BARE])
+    print("%-10s %8s %8s %8s %10s %9s %10s %7s" % (
+        "page", "wasm KB", "wasm gz", "sent KB", "drawn ms", "max ms", "shown ms", "x bare"))
+    print("%-10s %8s %8s %8s %10.1f %9.1f %10.1f %7.2f" % (
+        BARE, "", "", "", statistics.median(drawn[BARE]), max(drawn[BARE]), bare, 1.0))
+    ok = True
+    for page in args.pages:
+        wasm = wasm_pack.wasm_of(os.path.join(site, page, page + ".js"))
+        median = statistics.median(shown[page])
+        sent = max(transfers[page])
+        print("%-10s %8.1f %8.1f %8.1f %10.1f %9.1f %10.1f %7.2f" % (
+            page, len(wasm) / KB, len(gzipped(wasm)) / KB, sent / KB,
+            statistics.median(drawn[page]), max(drawn[page]), median, median / bare))
+        within = (len(gzipped(wasm)) <= WASM_BUDGET
+                  and max(drawn[page]) <= FIRST_SCREEN_BUDGET_MS
+                  and median <= FIRST_SCREEN_RATIO * bare
+                  and sent <= TRANSFER_BUDGET.get(page, TRANSFER_BUDGET_DEFAULT))
+        ok = ok and within
     print("within the budgets" if ok else "OVER BUDGET")
     return 0 if ok else 1
 

@@ -121,3 +121,72 @@ class LanguageTest(webtest.PageTest):
         self.assertEqual(
             self.script("return [...document.querySelectorAll('.suite-language a')]"
                         ".map(a => a.lang);"), ["ru", "en"])
+
+
+class IndexForEveryoneTest(webtest.PageTest):
+    """The index page on a phone's screen, with the keyboard alone and
+    through the accessibility checker, in Russian and in English."""
+
+    viewport = webtest.PHONE
+    pages = ["index.html?lang=ru", "index.html?lang=en"]
+
+    def test_no_sideways_scrolling_from_360_to_430_pixels(self):
+        for width in (360, webtest.PHONE[0], 430):
+            for page in self.pages:
+                with self.subTest(width=width, page=page):
+                    self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                        "width": width, "height": webtest.PHONE[1],
+                        "deviceScaleFactor": webtest.PHONE[2], "mobile": True})
+                    self.open(page)
+                    self.wait_for_script("return document.querySelector('.suite-language');",
+                                         "the language switch")
+                    self.assertFalse(self.scrolls_sideways())
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
+    def test_the_audit_finds_nothing_at_levels_a_and_aa(self):
+        for page in self.pages:
+            with self.subTest(page=page):
+                self.open(page)
+                self.wait_for_script("return document.querySelector('.suite-language');",
+                                     "the language switch")
+                self.assertEqual(self.audit(), [])
+
+    def focus_picture(self, element):
+        """The page's pixels around an element (its focus ring included)."""
+        from PIL import Image
+        import io
+        box = self.script(
+            "const r = arguments[0].getBoundingClientRect();"
+            "return [r.left - 6, r.top - 6, r.right + 6, r.bottom + 6];", element)
+        scale = webtest.PHONE[2]
+        picture = Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
+        return picture.crop(tuple(round(v * scale) for v in box))
+
+    def test_the_keyboard_reaches_every_control_with_a_visible_focus(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.keys import Keys
+        from PIL import ImageChops
+        for page in self.pages:
+            with self.subTest(page=page):
+                self.open(page)
+                controls = self.script(
+                    "return [...document.querySelectorAll('a[href], button, input, select,"
+                    " textarea, [tabindex]')].filter(e => e.tabIndex >= 0);")
+                self.assertGreaterEqual(len(controls), 6)  # the switch, 3 programs, the licence
+                # Each control as it looks with nothing focused, then as the
+                # Tab key reaches it, in the same place on the screen.
+                self.script("document.activeElement.blur();")
+                unfocused = []
+                for control in controls:
+                    self.script("arguments[0].scrollIntoView({block: 'center'});", control)
+                    unfocused.append(self.focus_picture(control))
+                self.script("window.scrollTo(0, 0);")
+                for control, before in zip(controls, unfocused):
+                    ActionChains(self.driver).send_keys(Keys.TAB).perform()
+                    self.assertEqual(self.script("return document.activeElement;"), control)
+                    self.assertTrue(self.script("return arguments[0].matches(':focus-visible');",
+                                                control))
+                    self.script("arguments[0].scrollIntoView({block: 'center'});", control)
+                    self.assertIsNotNone(
+                        ImageChops.difference(before, self.focus_picture(control)).getbbox(),
+                        control.text)

@@ -47,12 +47,15 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 
 class Site:
-    """The site folder served over HTTP on 127.0.0.1 at a free port."""
+    """The site folder served over HTTP on 127.0.0.1 at a free port, or at
+    `port` (to serve again where a stopped Site served), by a handler
+    derived from SimpleHTTPRequestHandler (the tests' own by default)."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, handler=None, port=0):
         self.folder = os.path.abspath(folder)
-        handler = functools.partial(_QuietHandler, directory=folder)
-        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        handler = functools.partial(handler or _QuietHandler, directory=folder)
+        self._server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        self.port = self._server.server_address[1]
         self.url = "http://127.0.0.1:%d/" % self._server.server_address[1]
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
