@@ -9,9 +9,11 @@ EM_JS(void, relcalc_page_show, (const std::uint32_t* cells, int count, int colum
     Module.relcalcPage.show(HEAPU32.subarray(cells >> 2, (cells >> 2) + count), column, row);
 });
 
-// Up to `size` codes of keys, waiting for the first when none is there.
-EM_ASYNC_JS(int, relcalc_page_next_keys, (std::int32_t * codes, int size), {
-    const keys = await Module.relcalcPage.nextKeys(size);
+// Up to `size` codes of keys, waiting for the first when none is there;
+// `answers` is how many answers the run has taken, for the page to tell
+// when a new question stands on the screen.
+EM_ASYNC_JS(int, relcalc_page_next_keys, (std::int32_t * codes, int size, int answers), {
+    const keys = await Module.relcalcPage.nextKeys(size, answers);
     HEAP32.set(keys, codes >> 2);
     return keys.length;
 });
@@ -27,7 +29,7 @@ EM_JS(int, relcalc_page_replay_read, (char* buffer, int size), {
 });
 
 EM_JS(void, relcalc_page_replay_ended, (int stopped),
-      { Module.relcalcPage.replayEnded(stopped != = 0); });
+      { Module.relcalcPage.replayEnded(Boolean(stopped)); });
 
 namespace relcalc {
 namespace {
@@ -126,18 +128,20 @@ Key BrowserBackend::ReadKey(const Screen& screen) {
         nextKey_ = 0;
         do {
             keyCount_ = static_cast<std::size_t>(
-                relcalc_page_next_keys(keys_.data(), static_cast<int>(keys_.size())));
+                relcalc_page_next_keys(keys_.data(), static_cast<int>(keys_.size()), answers_));
         } while (keyCount_ == 0);
     }
     return KeyFromPage(keys_[nextKey_++]);
 }
 
 void BrowserBackend::TookLine(std::string_view cp866) {
+    ++answers_;
     Answers() += Cp866ToUtf8(cp866);
     Answers() += '\n';
 }
 
 void BrowserBackend::TookKey(Key key) {
+    ++answers_;
     if (key.kind == Key::Kind::Character && IsPrintable(key.code))
         Answers() += Cp866ToUtf8(std::string(1, static_cast<char>(key.code)));
     Answers() += '\n';

@@ -58,6 +58,7 @@ class BrowserBackend : public Backend {
     std::size_t keyCount_ = 0;
     std::optional<ScriptedLines> replay_;
     double lastTurn_ = 0;  // ms, when the page last had its turn in a replay
+    int answers_ = 0;      // taken in this run
 };
 
 // What the page sends for a key that is no character.
