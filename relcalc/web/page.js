@@ -609,8 +609,8 @@
 
   // A new run starts with an empty standard output; the files of earlier
   // runs stay listed. With the bytes of an answers file, it replays them
-  // first.
-  function start(replay = null) {
+  // first. Keys typed before the first run has started are kept for it.
+  function start(replay = null, first = false) {
     document.getElementById("ended").hidden = true;
     document.getElementById("stdout-section").hidden = true;
     stdoutElement.textContent = "";
@@ -618,8 +618,10 @@
     if (!replay) replayStatus.textContent = "";
     replayBytes = replay;
     replayPos = 0;
-    queue = [];
-    queueFirst = 0;
+    if (!first) {
+      queue = [];
+      queueFirst = 0;
+    }
     keyWaiter = null;
     // What was last announced stays, so that a first screen the page drew
     // before the program started is not announced again; anything else on
@@ -651,11 +653,20 @@
   window.relcalcIdle = () => running && keyWaiter !== null && !keysWaiting();
   window.relcalcPrintWindow = printed => printed.print();
 
-  // The first screen at once; the program as soon as its script is there.
+  // The first screen at once, and the program (its script fetched from the
+  // page's head on) once that screen has been shown; keys typed meanwhile
+  // wait for it.
   const firstScreens = window.relcalcFirstScreens || {};
   if (firstScreens[language]) showFirstScreen(firstScreens[language]);
+  running = true;
   const program = document.createElement("script");
   program.src = "relcalc.js";
-  program.addEventListener("load", () => start());
-  document.head.appendChild(program);
+  program.addEventListener("load", () => start(null, true));
+  let loading = false;
+  const load = () => {
+    if (!loading) document.head.appendChild(program);
+    loading = true;
+  };
+  requestAnimationFrame(() => setTimeout(load));
+  setTimeout(load, 200);  // a page in a background tab shows no frame
 })();
