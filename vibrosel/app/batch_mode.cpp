@@ -60,7 +60,8 @@ std::optional<BatchLine> ReadBatchLine(int argc, char** argv, int& status) {
             line.batch = true;
             // The file is optional: what follows is it unless it is an option
             // ("-" is the standard input).
-            if (!value && i + 1 < argc && (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-")))
+            if (!value && i + 1 < argc &&
+                (argv[i + 1][0] != '-' || argv[i + 1] == std::string_view("-")))
                 value = argv[++i];
             if (value) {
                 if (value->empty()) return refuse("empty file name in", option);
@@ -87,9 +88,8 @@ std::optional<BatchLine> ReadBatchLine(int argc, char** argv, int& status) {
 class Catalogue {
   public:
     Catalogue() {
-        const std::string language =
-            suite::ChooseLanguage(suite::MessageEnvironment::FromProcess(),
-                                  suite::kCatalogueLanguages);
+        const std::string language = suite::ChooseLanguage(suite::MessageEnvironment::FromProcess(),
+                                                           suite::kCatalogueLanguages);
         if (!language.empty())
             loaded_ = translator_.load(
                 QStringLiteral(":/i18n/vibrosel_%1.qm").arg(QString::fromStdString(language)));
@@ -125,12 +125,14 @@ std::string WritePicture(const std::string& path, const batch::Texts& texts,
     const plot::CurveOrFailure curve =
         plot::ComputeCurve(batch::AsRegional(texts, reading.separator), reading.separator);
     if (!curve.curve) return "no picture: " + suite::Printable(curve.failure);
-    const std::string svg = plot::Picture(
-        *curve.curve, plot::TranslatedWords([&](const char* source) {
+    const std::string svg =
+        plot::Picture(*curve.curve, plot::TranslatedWords([&](const char* source) {
             return catalogue.Translate(plot::kContext, source);
         }));
     std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return "cannot write the picture to '" + suite::Printable(path) + "': " + std::strerror(errno);
+    if (!file)
+        return "cannot write the picture to '" + suite::Printable(path) +
+               "': " + std::strerror(errno);
     const bool written = std::fwrite(svg.data(), 1, svg.size(), file) == svg.size();
     const int writeError = errno;
     if (std::fclose(file) != 0 || !written) {
@@ -191,7 +193,8 @@ std::optional<int> RunBatchMode(int argc, char** argv) {
             Say("cannot read " + Named(line->input) + ": " + std::strerror(summary.error));
             return kBatchUnreadable;
         case Outcome::kUnwritable:
-            Say(std::string("cannot write to the standard output: ") + std::strerror(summary.error));
+            Say(std::string("cannot write to the standard output: ") +
+                std::strerror(summary.error));
             return kBatchUnwritable;
         case Outcome::kDone:
             break;

@@ -83,10 +83,10 @@ HeaderOrProblem ReadHeader(std::vector<std::string> fields) {
         while (input < kInputCount && kInputNames[input] != name)
             ++input;
         if (input == kInputCount) {
-            result.problem = name.empty() ? "an empty column name in the header"
-                                          : "unknown column '" + std::string(name) +
-                                                "' in the header (the columns are " +
-                                                ColumnList() + ")";
+            result.problem = name.empty()
+                                 ? "an empty column name in the header"
+                                 : "unknown column '" + std::string(name) +
+                                       "' in the header (the columns are " + ColumnList() + ")";
             return result;
         }
         if (result.header.fieldOf[input] >= 0) {
@@ -108,8 +108,7 @@ Texts RowTexts(const Header& header, const std::vector<std::string>& fields) {
     return texts;
 }
 
-Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading,
-                 const FirstRow& firstRow) {
+Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading, const FirstRow& firstRow) {
     Summary summary;
     Reader reader(in, kMaxLine);
     std::vector<std::string> fields;
@@ -123,10 +122,10 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading,
     }
     if (headerStatus != Reader::Status::kRecord) {
         summary.outcome = Summary::Outcome::kBadHeader;
-        summary.problem = headerStatus == Reader::Status::kTooLong
-                              ? "the header line is longer than " + std::to_string(kMaxLine) +
-                                    " bytes"
-                              : "a double quote out of place in the header";
+        summary.problem =
+            headerStatus == Reader::Status::kTooLong
+                ? "the header line is longer than " + std::to_string(kMaxLine) + " bytes"
+                : "a double quote out of place in the header";
         return summary;
     }
     HeaderOrProblem read = ReadHeader(std::move(fields));
@@ -149,7 +148,8 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading,
     if (!writable) summary.error = errno;
 
     bool first = true;
-    for (Reader::Status status; writable && (status = reader.Next(fields)) != Reader::Status::kEnd;) {
+    for (Reader::Status status;
+         writable && (status = reader.Next(fields)) != Reader::Status::kEnd;) {
         if (status == Reader::Status::kRecord && fields.size() == 1 && fields[0].empty()) continue;
         line.clear();
         for (std::size_t i = 0; i < columns; ++i)

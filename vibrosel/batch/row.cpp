@@ -57,8 +57,7 @@ RowResults ComputeRow(const Texts& texts, const Reading& reading) {
     }
     RegionalSource source(texts, reading.separator);
     ResultRecord sink(row);
-    if (const std::optional<Failure> failure =
-            ComputeIsolation(source, sink, reading.separator)) {
+    if (const std::optional<Failure> failure = ComputeIsolation(source, sink, reading.separator)) {
         row.error = failure->message + ".";
     }
     return row;

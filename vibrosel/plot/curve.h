@@ -27,9 +27,9 @@ struct Point {
 };
 
 struct Curve {
-    Fixed4 f0;        // the natural frequency
-    Point working;    // the working point: the texts' own f
-    Fixed4 low, high;  // the range of f drawn
+    Fixed4 f0;                  // the natural frequency
+    Point working;              // the working point: the texts' own f
+    Fixed4 low, high;           // the range of f drawn
     std::vector<Point> points;  // by ascending f, the working point, f0 and every crossing included
     // The ranges of f where n < 1, where the isolation works: from the first
     // frequency (to a ten-thousandth) at which n is below 1 to the last.

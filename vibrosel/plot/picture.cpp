@@ -123,8 +123,8 @@ std::vector<std::pair<double, double>> Polyline(const Curve& curve, const Scale&
     return points;
 }
 
-void Lines(Document& doc, const std::vector<std::string>& lines, double x, double top,
-           double size, std::string_view cls) {
+void Lines(Document& doc, const std::vector<std::string>& lines, double x, double top, double size,
+           std::string_view cls) {
     for (std::size_t i = 0; i < lines.size(); ++i)
         doc.Text(x, top + size + static_cast<double>(i) * (size + kLineGap), lines[i], cls);
 }

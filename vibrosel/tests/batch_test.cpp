@@ -18,7 +18,8 @@ namespace {
 
 const char* const kHeader = "m,Y1,Y3,Kz,f,a,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n";
 // The window's default figures and what "Расчет" gives for them.
-const char* const kDefaultResults = "61.25,55.5556,69.4445,2.622,0.5609,43.91,0.0028,0.0016,5.8009,11.4415,";
+const char* const kDefaultResults =
+    "61.25,55.5556,69.4445,2.622,0.5609,43.91,0.0028,0.0016,5.8009,11.4415,";
 
 Reading Comma() {
     return {",", form1::kEmptyMassNotice};
@@ -104,7 +105,8 @@ TEST(BatchRow, ReadsAFullStopAlwaysAndTheRegionalSeparatorWhereTheWindowDoes) {
 }
 
 TEST(BatchRow, AnEmptyMassGivesOnlyTheNoticeInTheProgramsLanguage) {
-    const RowResults row = ComputeRow(Defaults({{Input::m, ""}}), {".", "The fields must not be empty"});
+    const RowResults row =
+        ComputeRow(Defaults({{Input::m, ""}}), {".", "The fields must not be empty"});
     EXPECT_EQ(Written(row), ",,,,,,,,,,The fields must not be empty");
     // Blanks are not empty: they are refused as a figure.
     EXPECT_EQ(ComputeRow(Defaults({{Input::m, " "}}), FullStop()).error,
@@ -150,9 +152,11 @@ TEST(Batch, WritesOneRowPerRowInOrderAndGoesOnAfterABadOne) {
         // Any order; a column left out takes the window's default.
         {"some columns in another order", "f,m\n30,25\n400,25\n11.4415,25\n",
          "f,m,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n"
-         "30,25," + defaults + "\n"
-         "400,25,61.25,55.5556,69.4445,34.9605,0.0152,98.48,0.0002,0,0,11.4415,\n"
-         "11.4415,25,61.25,55.5556,69.4445,1,2.2361,-123.61,0.0072,0.0161,8.4903,11.4415,\n",
+         "30,25," +
+             defaults +
+             "\n"
+             "400,25,61.25,55.5556,69.4445,34.9605,0.0152,98.48,0.0002,0,0,11.4415,\n"
+             "11.4415,25,61.25,55.5556,69.4445,1,2.2361,-123.61,0.0072,0.0161,8.4903,11.4415,\n",
          3, 0},
         // The results reached before a failure, and the window's message.
         {"failures", "f\n0\nabc\n30\n",
@@ -160,37 +164,46 @@ TEST(Batch, WritesOneRowPerRowInOrderAndGoesOnAfterABadOne) {
          "0,61.25,55.5556,69.4445,0,1,0,,,,11.4415,Floating point division by zero.\n"
          "abc,61.25,55.5556,69.4445,,,,,,,11.4415,'\u2068abc\u2069' is not a valid floating "
          "point value.\n"
-         "30," + defaults + "\n",
+         "30," +
+             defaults + "\n",
          3, 2},
         {"an empty mass", "m,f\n,30\n",
-         "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n,30" + noResults + "," +
-             form1::kEmptyMassNotice + "\n",
+         "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n,30" + noResults + "," + form1::kEmptyMassNotice +
+             "\n",
          1, 1},
         // Rows that cannot be read: their fields as read, then the error.
         {"fields missing and too many", "m,f\n25\n25,30,7\n25,30\n",
          "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n"
-         "25," + noResults + ",The row has 1 field where the header has 2.\n"
-         "25,30" + noResults + ",The row has 3 fields where the header has 2.\n"
-         "25,30," + defaults + "\n",
+         "25," +
+             noResults +
+             ",The row has 1 field where the header has 2.\n"
+             "25,30" +
+             noResults +
+             ",The row has 3 fields where the header has 2.\n"
+             "25,30," +
+             defaults + "\n",
          3, 2},
         {"a quote out of place", "m,f\n2\"5,30\n25,30\n",
          "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n"
-         "\"2\"\"5\",30" + noResults +
+         "\"2\"\"5\",30" +
+             noResults +
              ",\"A double quote out of place: a quoted field is quoted whole, with its quotes "
              "doubled, and closed.\"\n"
-             "25,30," + defaults + "\n",
+             "25,30," +
+             defaults + "\n",
          2, 1},
         // Quoted fields are read whole and written back quoted where needed.
         {"quoted fields", "m,\"Kz\"\n\"25\",\"32.3\"\n\"2,5\",1\n",
          "m,Kz,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n"
-         "25,32.3," + defaults + "\n"
-         "\"2,5\",1,,,,,,,,,,,\"'\u20682,5\u2069' is not a valid floating point value.\"\n",
+         "25,32.3," +
+             defaults +
+             "\n"
+             "\"2,5\",1,,,,,,,,,,,\"'\u20682,5\u2069' is not a valid floating point value.\"\n",
          2, 1},
         // CR LF line ends, a byte-order mark, blanks around the names and
         // empty lines are taken in stride.
         {"as a spreadsheet writes it", "\xEF\xBB\xBF m , f\r\n25,30\r\n\r\n\n25,30\r\n",
-         "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n25,30," + defaults + "\n25,30," + defaults +
-             "\n",
+         "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n25,30," + defaults + "\n25,30," + defaults + "\n",
          2, 0},
         {"no row", "m,f\n", "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n", 0, 0},
         {"no row and no line end", "m", "m,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n", 0, 0},
@@ -210,8 +223,10 @@ TEST(Batch, AnOverlongLineIsItsRowsErrorAndTheNextRowsCompute) {
     const std::string longText(kMaxLine + 10, '1');
     const Ran run = RunOn("m,f\n" + longText + ",30\n25,30\n");
     EXPECT_EQ(run.summary.outcome, Summary::Outcome::kDone);
-    EXPECT_EQ(run.out, "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n,,,,,,,,,,,,The line is longer than 65536 "
-                       "bytes.\n25,30," + std::string(kDefaultResults) + "\n");
+    EXPECT_EQ(run.out,
+              "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n,,,,,,,,,,,,The line is longer than 65536 "
+              "bytes.\n25,30," +
+                  std::string(kDefaultResults) + "\n");
     EXPECT_EQ(run.summary.failedRows, 1u);
 }
 
@@ -227,8 +242,7 @@ TEST(Batch, AWrongHeaderIsAnErrorForTheWholeBatchBeforeAnyRow) {
         {"m,,f\n", "an empty column name in the header"},
         {"\n25\n", "an empty column name in the header"},
         {"m,\"f\n", "a double quote out of place in the header"},
-        {std::string(kMaxLine + 1, 'm') + "\n25\n",
-         "the header line is longer than 65536 bytes"},
+        {std::string(kMaxLine + 1, 'm') + "\n25\n", "the header line is longer than 65536 bytes"},
     };
     for (const auto& c : cases) {
         const Ran run = RunOn(c.input);
@@ -246,7 +260,9 @@ TEST(Batch, TellsTheFirstRowOnceWithItsTexts) {
     };
     RunOn("f,m\n400,100\n30,25\n", FullStop(), first);
     ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0], "100|32.3|400|" + Written(ComputeRow(Defaults({{Input::m, "100"}, {Input::f, "400"}}), FullStop())));
+    EXPECT_EQ(seen[0],
+              "100|32.3|400|" + Written(ComputeRow(Defaults({{Input::m, "100"}, {Input::f, "400"}}),
+                                                   FullStop())));
     seen.clear();
     RunOn("f,m\n400\n30,25\n", FullStop(), first);
     ASSERT_EQ(seen.size(), 1u);

@@ -137,7 +137,8 @@ TEST(PlotCurve, NoneWhereTheComputationStopsBeforeTheEfficiency) {
         {Defaults({{Input::m, "-25"}}), "Invalid floating point operation."},
         {Defaults({{Input::f, "<svg onload=alert(1)>"}}),
          "'\u2068<svg onload=alert(1)>\u2069' is not a valid floating point value."},
-        {Defaults({{Input::Kz, "32.3"}}), "'\u206832.3\u2069' is not a valid floating point value."},
+        {Defaults({{Input::Kz, "32.3"}}),
+         "'\u206832.3\u2069' is not a valid floating point value."},
     };
     for (const auto& c : cases) {
         const CurveOrFailure curve = ComputeCurve(c.texts, ",");
