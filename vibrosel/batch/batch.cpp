@@ -40,15 +40,6 @@ const Texts& DefaultTexts() {
     return texts;
 }
 
-// A field after those already on the line (the first when `first`).
-void AppendField(std::string& line, std::string_view text, bool first = false) {
-    if (!first) line += ',';
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        line += text;
-    else
-        line += suite::csv::Field(text);
-}
-
 std::string FieldCountProblem(std::size_t fields, std::size_t wanted) {
     return "The row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
            " where the header has " + std::to_string(wanted) + ".";
@@ -137,13 +128,7 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading, const Fi
     const Header& header = read.header;
     const std::size_t columns = header.names.size();
 
-    std::string line;
-    for (const std::string& name : header.names)
-        AppendField(line, name, line.empty());
-    for (std::string_view name : kResultNames)
-        AppendField(line, name);
-    AppendField(line, kErrorName);
-    line += '\n';
+    std::string line = HeaderLine(header.names);
     bool writable = Write(out, line);
     if (!writable) summary.error = errno;
 
@@ -153,8 +138,8 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading, const Fi
         if (status == Reader::Status::kRecord && fields.size() == 1 && fields[0].empty()) continue;
         line.clear();
         for (std::size_t i = 0; i < columns; ++i)
-            AppendField(line, i < fields.size() ? std::string_view(fields[i]) : std::string_view(),
-                        i == 0);
+            AppendCsvField(
+                line, i < fields.size() ? std::string_view(fields[i]) : std::string_view(), i == 0);
         RowResults results;
         results.error = RowProblem(status, fields.size(), columns);
         const bool readable = results.error.empty();
@@ -165,14 +150,7 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading, const Fi
         }
         if (first && firstRow) firstRow(texts, results);
         first = false;
-        // A header names at least one column, so the inputs begin the line.
-        for (const std::optional<Fixed4>& value : results.values) {
-            line += ',';
-            line += FigureText(value);
-        }
-        line += ',';
-        line += suite::csv::Field(results.error);
-        line += '\n';
+        line += ResultFields(results);
         writable = Write(out, line);
         if (!writable) summary.error = errno;
         ++summary.rows;

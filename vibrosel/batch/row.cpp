@@ -1,5 +1,9 @@
 #include "batch/row.h"
 
+#include <vector>
+
+#include "suite/csv.h"
+
 namespace vibrosel::batch {
 namespace {
 
@@ -8,15 +12,15 @@ namespace {
 // same figure with its own separator.
 class RegionalSource : public InputSource {
   public:
-    RegionalSource(const Texts& texts, std::string_view separator)
-        : texts_(texts), separator_(separator) {}
+    RegionalSource(const Texts& texts, const Reading& reading) : texts_(texts), reading_(reading) {}
     std::string Read(Input which) override {
-        return AsRegional(texts_[static_cast<std::size_t>(which)], separator_);
+        const std::string& text = texts_[static_cast<std::size_t>(which)];
+        return reading_.fullStopToo ? AsRegional(text, reading_.separator) : text;
     }
 
   private:
     const Texts& texts_;
-    std::string_view separator_;
+    const Reading& reading_;
 };
 
 class ResultRecord : public ResultSink {
@@ -55,7 +59,7 @@ RowResults ComputeRow(const Texts& texts, const Reading& reading) {
         row.error = reading.emptyMassNotice;
         return row;
     }
-    RegionalSource source(texts, reading.separator);
+    RegionalSource source(texts, reading);
     ResultRecord sink(row);
     if (const std::optional<Failure> failure = ComputeIsolation(source, sink, reading.separator)) {
         row.error = failure->message + ".";
@@ -63,8 +67,48 @@ RowResults ComputeRow(const Texts& texts, const Reading& reading) {
     return row;
 }
 
+void AppendCsvField(std::string& line, std::string_view text, bool first) {
+    if (!first) line += ',';
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        line += text;
+    else
+        line += suite::csv::Field(text);
+}
+
 std::string FigureText(const std::optional<Fixed4>& value) {
     return value ? FormatFixed4(*value, ".") : std::string();
+}
+
+std::string HeaderLine(std::span<const std::string> names) {
+    std::string line;
+    for (const std::string& name : names)
+        AppendCsvField(line, name, line.empty());
+    for (std::string_view name : kResultNames)
+        AppendCsvField(line, name, false);
+    AppendCsvField(line, kErrorName, false);
+    return line + "\n";
+}
+
+std::string ResultFields(const RowResults& row) {
+    std::string fields;
+    for (const std::optional<Fixed4>& value : row.values) {
+        fields += ',';
+        fields += FigureText(value);
+    }
+    AppendCsvField(fields, row.error, false);
+    return fields + "\n";
+}
+
+std::string CsvOfOneRow(const Texts& texts, const Reading& reading) {
+    const std::vector<std::string> names(kInputNames.begin(), kInputNames.end());
+    std::string row;
+    for (std::size_t i = 0; i < kInputCount; ++i) {
+        const std::string text =
+            reading.fullStopToo ? AsRegional(texts[i], reading.separator) : texts[i];
+        const std::optional<Fixed4> value = ParseFixed4(text, reading.separator);
+        AppendCsvField(row, value ? FigureText(value) : texts[i], i == 0);
+    }
+    return HeaderLine(names) + row + ResultFields(ComputeRow(texts, reading));
 }
 
 }  // namespace vibrosel::batch

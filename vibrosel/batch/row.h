@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,12 +36,15 @@ using Texts = std::array<std::string, kInputCount>;
 // How a batch reads its figures, and the one message of the window that is
 // in the program's language.
 struct Reading {
-    // The regional decimal separator, the one the window reads; a full stop
-    // is read too, whatever the locale.
+    // The regional decimal separator, the one the window reads; a batch
+    // reads a full stop too, whatever the locale.
     std::string separator = ".";
     // What the window says of an empty mass (form1::kEmptyMassNotice or its
     // translation).
     std::string emptyMassNotice;
+    // False to read as the window alone: the page's CSV of what its window
+    // computed.
+    bool fullStopToo = true;
 };
 
 // The text as the window would take it: a figure written with a full stop
@@ -67,5 +71,21 @@ RowResults ComputeRow(const Texts& texts, const Reading& reading);
 // A result as the window writes it, but with a full stop and no unit; an
 // empty text for a result not reached.
 std::string FigureText(const std::optional<Fixed4>& value);
+
+// `text` as a CSV field after those already on `line` (the first when
+// `first`), quoted only where it must be.
+void AppendCsvField(std::string& line, std::string_view text, bool first);
+
+// The output's header line for the input columns `names`: them, the
+// results and the error.
+std::string HeaderLine(std::span<const std::string> names);
+
+// The fields of the results and the error, each after a comma, and the line end.
+std::string ResultFields(const RowResults& row);
+
+// The six texts and their results as a CSV of a header and one row, with
+// every input that reads as a figure written as the figure read (with a
+// full stop) and any other as it was typed: the page's download.
+std::string CsvOfOneRow(const Texts& texts, const Reading& reading);
 
 }  // namespace vibrosel::batch

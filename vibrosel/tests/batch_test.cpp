@@ -113,6 +113,29 @@ TEST(BatchRow, AnEmptyMassGivesOnlyTheNoticeInTheProgramsLanguage) {
               "'\u2068 \u2069' is not a valid floating point value.");
 }
 
+// The page's download: what its window computed, read as the window reads
+// (no full stop under a comma), the inputs as the figures read.
+TEST(BatchRow, OneRowAsThePageDownloadsIt) {
+    Reading window = Comma();
+    window.fullStopToo = false;
+    const struct {
+        Texts texts;
+        std::string inputs;
+    } cases[] = {
+        {Defaults({{Input::Kz, "32,3"}, {Input::a, "0,00015e5"}}), "25,150,120,32.3,30,15"},
+        {Defaults({{Input::m, "<b>"}, {Input::Kz, "32,3"}}), "<b>,150,120,32.3,30,10"},
+        // Refused by the window under a comma: as typed, and its failure.
+        {Defaults(), "25,150,120,32.3,30,10"},
+    };
+    for (const auto& c : cases) {
+        const RowResults row = ComputeRow(c.texts, window);
+        EXPECT_EQ(CsvOfOneRow(c.texts, window),
+                  std::string(kHeader) + c.inputs + "," + Written(row) + "\n");
+    }
+    EXPECT_EQ(ComputeRow(Defaults(), window).error,
+              "'\u206832.3\u2069' is not a valid floating point value.");
+}
+
 // Runs a batch on `input` and gives what it wrote.
 struct Ran {
     Summary summary;
