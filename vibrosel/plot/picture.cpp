@@ -48,7 +48,7 @@ double TextWidth(std::string_view text, double size) {
     double characters = 0;
     for (const char c : text)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
-    return characters * 0.52 * size;
+    return characters * 0.5 * size;
 }
 
 // The text in lines of at most `width`, broken at blanks; a word longer than
@@ -71,6 +71,15 @@ std::vector<std::string> Wrapped(const std::string& text, double width, double s
         pos = end + 1;
     }
     if (!line.empty() || lines.empty()) lines.push_back(line);
+    // A unit alone on the last line ("%") goes down with the figure before it.
+    if (lines.size() > 1 && TextWidth(lines.back(), size) < 2 * size) {
+        std::string& previous = lines[lines.size() - 2];
+        const std::size_t blank = previous.rfind(' ');
+        if (blank != std::string::npos) {
+            lines.back() = previous.substr(blank + 1) + " " + lines.back();
+            previous.erase(blank);
+        }
+    }
     return lines;
 }
 
