@@ -295,6 +295,17 @@ class PictureTest(TempDir):
                 self.assertTrue(any("11.4415" in t for t in texts), texts)
                 self.assertTrue(any("0.5609" in t and "43.91" in t for t in texts), texts)
 
+    def test_the_guides_picture_is_the_programs(self):
+        kept = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                            "images", "vibrosel-plot.ru.svg")
+        path = self.path("picture.svg")
+        done = run_batch(["--batch", "--plot", path], b"m\n25\n",
+                         {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": ""})
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(path, "rb") as made, open(kept, "rb") as guide:
+            self.assertEqual(made.read(), guide.read(),
+                             "make docs/images/vibrosel-plot.ru.svg again as docs/vibrosel.md says")
+
     def test_the_same_figure_however_typed_gives_the_same_picture(self):
         ru = {"LANG": "ru_RU.UTF-8", "LC_ALL": "ru_RU.UTF-8", "LANGUAGE": ""}
         first = ET.tostring(self.picture(ru, b"m,f\n25,30\n"))
