@@ -7,13 +7,16 @@ shows; after a failure, no picture and the failure in the CSV."""
 import csv
 import io
 import os
-import re
+import sys
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import webtest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from test_vibrosel import FormPage  # noqa: E402  (the page's start, edit boxes and labels)
 
 INPUTS = ["m", "Y1", "Y3", "Kz", "f", "a"]
 RESULTS = ["Pa", "P1", "P3", "v", "n", "E", "Za", "Zv", "nv", "f0"]
@@ -23,7 +26,7 @@ SVG = "http://www.w3.org/2000/svg"
 
 
 class ExchangeChecks:
-    """The checks of the page in one browser language, for a PageTest."""
+    """The checks of the page in one browser language, for a FormPage."""
 
     separator = ","
     title = "Коэффициент передачи и эффективность виброизоляции"
@@ -31,30 +34,14 @@ class ExchangeChecks:
 
     def start(self):
         self.browser.clear_downloads()
-        self.open("vibrosel/index.html")
-        self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
+        super().start()
 
-    def type_into(self, name, text):
-        edit = self.driver.find_element(By.ID, name)
-        edit.click()
-        edit.send_keys(Keys.CONTROL, "a")
-        edit.send_keys(Keys.DELETE)
-        if text:
-            edit.send_keys(text)
-
-    def calculate(self):
-        ActionChains(self.driver).send_keys(Keys.F9).perform()
+    def calculate_now(self):
+        """"Расчет" by its key, the box that comes up closed."""
+        self.calculate("F9")
         self.wait_for_script("return !document.getElementById('Exchange').hidden;",
                              "the picture and the CSV")
-        if self.script("return document.getElementById('Box').open;"):
-            self.driver.find_element(By.ID, "BoxOk").click()
-
-    def labels(self):
-        return self.script(
-            "const out = {};"
-            "for (const o of document.querySelectorAll('#Form1Client output'))"
-            "  out[o.id] = o.textContent;"
-            "return out;")
+        self.box()
 
     def downloaded_rows(self):
         self.browser.clear_downloads()
@@ -78,7 +65,7 @@ class ExchangeChecks:
         self.start()
         self.assertTrue(self.script("return document.getElementById('Exchange').hidden;"))
         self.type_into("Edit1", "100")
-        self.calculate()
+        self.calculate_now()
         picture = self.picture()
         self.assertEqual((picture["ns"], picture["title"]), (SVG, self.title))
         self.assertEqual((picture["lines"], picture["scripts"]), (2, 0))
@@ -91,9 +78,9 @@ class ExchangeChecks:
 
     def test_a_failure_takes_the_picture_away_and_the_csv_says_it(self):
         self.start()
-        self.calculate()
+        self.calculate_now()
         self.type_into("Edit6", "0")
-        self.calculate()
+        self.calculate_now()
         self.assertIsNone(self.picture())
         self.assertTrue(self.driver.find_element(By.ID, "NoPlot").is_displayed())
         row = self.downloaded_rows()
@@ -103,7 +90,7 @@ class ExchangeChecks:
         self.assertEqual(row["error"], "Floating point division by zero.")
         # The empty mass: the window's notice only, in the page's language.
         self.type_into("Edit1", "")
-        self.calculate()
+        self.calculate_now()
         row = self.downloaded_rows()
         self.assertEqual((row["m"], row["error"]), ("", self.notice))
         self.assertEqual([row[c] for c in RESULTS], [""] * 10)
@@ -111,7 +98,7 @@ class ExchangeChecks:
     def test_typed_markup_stays_out_of_the_picture_and_is_text_in_the_csv(self):
         self.start()
         self.type_into("Edit9", "<svg onload=alert(1)>")
-        self.calculate()
+        self.calculate_now()
         self.assertIsNone(self.picture())
         self.assertEqual(self.script("return document.querySelectorAll('svg').length;"), 0)
         row = self.downloaded_rows()
@@ -119,7 +106,7 @@ class ExchangeChecks:
 
     def test_the_section_passes_the_accessibility_checker(self):
         self.start()
-        self.calculate()
+        self.calculate_now()
         with open(webtest.AXE, encoding="utf-8") as f:
             self.script(f.read())
         self.driver.set_script_timeout(webtest.WAIT_LIMIT_S)
@@ -131,11 +118,11 @@ class ExchangeChecks:
         self.assertEqual(violations, [])
 
 
-class RussianExchange(ExchangeChecks, webtest.PageTest):
+class RussianExchange(ExchangeChecks, FormPage):
     language = "ru"
 
 
-class EnglishExchange(ExchangeChecks, webtest.PageTest):
+class EnglishExchange(ExchangeChecks, FormPage):
     language = "en-US"
     separator = "."
     title = "Transmissibility and isolation efficiency"
