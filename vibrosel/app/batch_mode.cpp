@@ -19,6 +19,7 @@
 #include "suite/language.h"
 #include "suite/languages.h"
 #include "suite/printable.h"
+#include "suite/qt_options.h"
 
 namespace vibrosel {
 namespace {
@@ -151,9 +152,12 @@ int BatchOptionValues(std::string_view option) {
 }
 
 std::optional<int> RunBatchMode(int argc, char** argv) {
+    // The value of a Qt option is the option's, even when it looks like ours.
     bool asked = false;
-    for (int i = 1; i < argc; ++i)
-        asked = asked || IsBatchOption(argv[i]);
+    for (int i = 1; i < argc && !asked; ++i) {
+        asked = IsBatchOption(argv[i]);
+        if (const int values = suite::QtOptionValues(argv[i]); values > 0) i += values;
+    }
     if (!asked) return std::nullopt;
     int status = kBatchUsage;
     const std::optional<BatchLine> line = ReadBatchLine(argc, argv, status);

@@ -46,7 +46,8 @@ Words TranslatedWords(Translate&& translate) {
     return words;
 }
 
-// `text` with %1, %2, ... replaced by `values` in turn (%% is left alone).
+// `text` with %1, %2, ... replaced by `values` in turn; a placeholder
+// without a value stays as it is.
 std::string Filled(const std::string& text, std::initializer_list<std::string> values);
 
 }  // namespace vibrosel::plot

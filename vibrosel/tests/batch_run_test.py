@@ -235,6 +235,8 @@ class StatusTest(TempDir):
             (["--batch", "--batch"], "vibrosel: repeated option '--batch'"),
             (["--batch", "-platform", "offscreen"], "vibrosel: unexpected argument '-platform'"),
             (["--batch="], "vibrosel: empty file name in '--batch='"),
+            # The value of a Qt option is no option of ours: a window's command line.
+            (["-qwindowtitle", "--batch", "x"], "vibrosel: unexpected argument 'x'"),
         ]:
             with self.subTest(args=args):
                 done = run_batch(args, b"m\n25\n")
