@@ -154,6 +154,9 @@
       if (input >= 0) texts[input] = edit.value;
     }
     module.ccall("vibrosel_calculate", null, Array(7).fill("string"), [separator, ...texts]);
+    // The picture and the CSV below the window (exchange.js) follow.
+    document.dispatchEvent(new CustomEvent("vibrosel-calculated",
+                                           { detail: { module, separator, inputs: texts } }));
     showNextBox();
   }
 
@@ -175,6 +178,7 @@
 
   function start() {
     build();
+    document.dispatchEvent(new CustomEvent("vibrosel-started"));
     $("Ended").hidden = true;
     $(layout.window.name).hidden = false;
     $(layout.edits[0].name).focus();

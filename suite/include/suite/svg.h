@@ -196,7 +196,8 @@ class Document {
 };
 
 // Axes at the edges of a plotting area, with ticks, their labels, faint
-// grid lines and the two titles (each a quantity with its unit).
+// grid lines and the two titles (each a quantity with its unit; an empty
+// title is left out).
 struct Axes {
     Scale x, y;
     Ticks xTicks, yTicks;
@@ -218,8 +219,10 @@ struct Axes {
         }
         doc.Line(left, bottom, right, bottom, "axis");
         doc.Line(left, top, left, bottom, "axis");
-        doc.Text((left + right) / 2, bottom + 34, xTitle, "title", "middle");
-        doc.Text(left - 44, (top + bottom) / 2, yTitle, "title", "middle", -90);
+        // An axis without a title (one of two panels that share it) has none.
+        if (!xTitle.empty()) doc.Text((left + right) / 2, bottom + 34, xTitle, "title", "middle");
+        if (!yTitle.empty())
+            doc.Text(left - 44, (top + bottom) / 2, yTitle, "title", "middle", -90);
     }
 };
 
