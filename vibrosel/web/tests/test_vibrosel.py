@@ -44,9 +44,21 @@ class FormPage(webtest.PageTest):
         super().setUpClass()
         cls.answers = load(cls.answers_file) if cls.answers_file else None
 
-    def start(self):
-        self.open("vibrosel/index.html" + self.query)
+    def start(self, fragment="", forget=True):
+        """Opens the page as a first visit (forget: nothing remembered from
+        the tests before in this browser) or as a later one, with `fragment`
+        at the end of the address."""
+        if forget:
+            self.forget_visits()
+        self.open("vibrosel/index.html" + self.query + fragment)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
+
+    def forget_visits(self):
+        """What the site keeps in this browser (the inputs remembered, the
+        language chosen), cleared."""
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": webtest.site.url.rstrip("/"),
+            "storageTypes": "local_storage,session_storage"})
 
     def element(self, name):
         return self.driver.find_element(By.ID, name)
