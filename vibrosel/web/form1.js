@@ -87,14 +87,40 @@
   const fontOf = new Map();  // label -> its font as a canvas takes it
   let measurer = null;
 
-  // A label is as wide as its text's advance rounded up to a whole pixel,
-  // as the desktop's label sizes itself by its font's metrics; the browser
-  // would give the fractional advance. The text is measured in the table's
-  // font whatever the page's layout, so the width waits for the wide layout.
-  function fit(label) {
+  // The width of a text as the desktop's label takes it, in whole pixels:
+  // the glyphs' advances, each cut to 1/64 pixel, and the kerning between
+  // them, rounded to 1/64 pixel; then what the ink of the last glyph that is
+  // not a blank reaches past its advance (in whole pixels, as a glyph's
+  // bitmap), less the blanks after it; all of it rounded up. The browser's
+  // own width is the exact advance, up to half a pixel narrower or wider.
+  function desktopWidth(text, font) {
     measurer = measurer || document.createElement("canvas").getContext("2d");
-    measurer.font = fontOf.get(label);
-    label.style.width = `${Math.ceil(measurer.measureText(label.textContent).width)}px`;
+    measurer.font = font;
+    const width = (t) => measurer.measureText(t).width;
+    const chars = [...text];
+    const advances = chars.map(width);
+    let total = 0;
+    advances.forEach((advance, i) => {
+      total += Math.floor(advance * 64) / 64;
+      if (i + 1 < chars.length) {
+        const kerning = width(chars[i] + chars[i + 1]) - advance - advances[i + 1];
+        total += Math.round(kerning * 64) / 64;
+      }
+    });
+    let last = chars.length - 1;
+    let blanks = 0;
+    for (; last >= 0 && chars[last] === " "; --last) blanks += Math.floor(advances[last] * 64) / 64;
+    if (last >= 0) {
+      const ink = Math.ceil(measurer.measureText(chars[last]).actualBoundingBoxRight);
+      total += Math.max(0, ink - Math.round(advances[last]) - blanks);
+    }
+    return Math.ceil(total);
+  }
+
+  // A label is as wide as its text, measured as the desktop measures it
+  // (desktopWidth), in the table's font whatever the page's layout.
+  function fit(label) {
+    label.style.width = `${desktopWidth(label.textContent, fontOf.get(label))}px`;
   }
 
   function fitAll() {
@@ -246,10 +272,15 @@
 
   // ---- the boxes ----
   let focusBeforeBox = null;
+  let announceAfterBoxes = false;
 
-  // Where the focus goes back to after a box: where it was, if that still
-  // stands in the page; else the window's first edit box.
+  // Where the focus goes back to after a box: where it was, which the
+  // browser gives back as the box closes, if that still stands in the page;
+  // else the window's first edit box. The box's close event comes a moment
+  // after, when a key may have moved the focus on already: that stays.
   function giveFocusBack(element) {
+    const active = document.activeElement;
+    if (active && active !== document.body && !$("Box").contains(active)) return;
     const shown = element && element.isConnected && element.getClientRects().length > 0;
     const target = shown ? element : !$(layout.window.name).hidden && editBoxes()[0];
     if (target) target.focus();
@@ -279,6 +310,8 @@
     if (pendingBoxes.length) return showNextBox();
     giveFocusBack(focusBeforeBox);
     focusBeforeBox = null;
+    if (announceAfterBoxes) announce();
+    announceAfterBoxes = false;
   });
 
   // ---- the commands ----
@@ -294,7 +327,10 @@
     closeMenu(true);
     written = [];
     module.ccall("vibrosel_calculate", null, ["string"], [separator]);
-    announce();
+    // While a box is up, the page outside it is inert and says nothing: the
+    // results written before a failure are announced once the box is gone.
+    if (pendingBoxes.length) announceAfterBoxes = true;
+    else announce();
     showNextBox();
   }
 
