@@ -40,7 +40,7 @@
 
   // The fragment of a link (with or without its "#") read for the edit boxes
   // `names`: the texts it gives, by box name, in the separator `separator`;
-  // and the parts it could not read, as they stand in the address. A part is
+  // and the parts it could not read, unescaped where they can be. A part is
   // "name=text"; one without "=", with a broken escape, of a name the window
   // has not, or of a name given twice fills nothing.
   function readFragment(fragment, names, separator) {
@@ -71,7 +71,7 @@
     found.delete(kSeparatorKey);
     const texts = new Map();
     for (const [name, { text }] of found) texts.set(name, withSeparator(text, from, separator));
-    return { texts, unread };
+    return { texts, unread: unread.map((part) => decoded(part) ?? part) };
   }
 
   // The fragment for the texts (a Map or [name, text] pairs, in order),

@@ -50,6 +50,9 @@ class FormPage(webtest.PageTest):
         at the end of the address."""
         if forget:
             self.forget_visits()
+        if fragment:
+            # Another fragment alone would not load the page again.
+            self.driver.get("about:blank")
         self.open("vibrosel/index.html" + self.query + fragment)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
 
