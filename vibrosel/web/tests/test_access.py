@@ -334,18 +334,6 @@ class Access:
         self.assertEqual(self.audit(), [], "once ended")
 
 
-def client_geometry(test):
-    """Each control's place in the client area: left, top, width, height."""
-    return test.script(
-        "const client = document.getElementById('Form1Client').getBoundingClientRect();"
-        "const out = {};"
-        "for (const e of document.getElementById('Form1Client').children) {"
-        "  const r = e.getBoundingClientRect();"
-        "  out[e.id] = [r.left - client.left, r.top - client.top, r.width, r.height];"
-        "}"
-        "return out;")
-
-
 class Desktop(Access):
     """At a desktop's size."""
 
@@ -360,7 +348,7 @@ class Desktop(Access):
                 self.set_width(width)
                 self.start()
                 self.assertFalse(self.scrolls_sideways())
-                placed = client_geometry(self)
+                placed = self.geometry()
                 for name, (left, top, w, height) in self.answers["geometry"].items():
                     x, y, pw, ph = placed[name]
                     self.assertEqual((round(x), round(y), round(ph)), (left, top, height), name)
@@ -424,25 +412,29 @@ class Phone(Access):
                 self.box()
 
 
-class RussianDesktop(Desktop, FormPage):
+class Russian:
     language = "ru"
     texts = "ru"
     answers_file = "desktop_answers.ru.json"
 
 
-class EnglishDesktop(Desktop, FormPage):
+class English:
     language = "en-US"
     texts = "en"
     answers_file = "desktop_answers.english.json"
 
 
-class RussianPhone(Phone, FormPage):
-    language = "ru"
-    texts = "ru"
-    answers_file = "desktop_answers.ru.json"
+class RussianDesktop(Russian, Desktop, FormPage):
+    pass
 
 
-class EnglishPhone(Phone, FormPage):
-    language = "en-US"
-    texts = "en"
-    answers_file = "desktop_answers.english.json"
+class EnglishDesktop(English, Desktop, FormPage):
+    pass
+
+
+class RussianPhone(Russian, Phone, FormPage):
+    pass
+
+
+class EnglishPhone(English, Phone, FormPage):
+    pass

@@ -63,6 +63,17 @@ class FormPage(webtest.PageTest):
             "origin": webtest.site.url.rstrip("/"),
             "storageTypes": "local_storage,session_storage"})
 
+    def geometry(self):
+        """Each control's place in the client area: left, top, width, height."""
+        return self.script(
+            "const client = document.getElementById('Form1Client').getBoundingClientRect();"
+            "const out = {};"
+            "for (const e of document.getElementById('Form1Client').children) {"
+            "  const r = e.getBoundingClientRect();"
+            "  out[e.id] = [r.left - client.left, r.top - client.top, r.width, r.height];"
+            "}"
+            "return out;")
+
     def element(self, name):
         return self.driver.find_element(By.ID, name)
 
@@ -140,14 +151,7 @@ class RussianPage(FormPage):
 
     def test_every_control_where_the_desktop_places_it(self):
         self.start()
-        placed = self.script(
-            "const client = document.getElementById('Form1Client').getBoundingClientRect();"
-            "const out = {};"
-            "for (const e of document.getElementById('Form1Client').children) {"
-            "  const r = e.getBoundingClientRect();"
-            "  out[e.id] = [r.left - client.left, r.top - client.top, r.width, r.height];"
-            "}"
-            "return out;")
+        placed = self.geometry()
         desktop = self.answers["geometry"]
         self.assertEqual(sorted(placed), sorted(desktop))
         for name, (left, top, width, height) in desktop.items():
