@@ -176,15 +176,15 @@
   }
 
   function label(row, captionOf, symbolOf, windowFont) {
-    const edit = captionOf.get(row.name);
-    const element = document.createElement(row.result ? "output" : edit ? "label" : "span");
+    const captioned = captionOf.get(row.name);
+    const element = document.createElement(row.result ? "output" : captioned ? "label" : "span");
     place(element, row);
     element.className = "label";
     element.textContent = tr(row.caption);
     fontStyle(element, row.font);
     const css = cssFont(row.font) || windowFont;
     fontOf.set(element, `${css.weight} ${css.size} ${css.family}`);
-    if (edit) element.htmlFor = edit;
+    if (captioned) element.htmlFor = captioned;
     // A result is read together with its symbol, the label before it; the
     // results of a calculation are announced together (announce()), not
     // label by label.
@@ -351,8 +351,8 @@
     $("Restart").focus();
   }
 
-  // A new start shows the window as the program starts it, with the default
-  // texts; those are then the ones remembered.
+  // A start shows the window as the program starts it, with the default
+  // texts.
   function start() {
     build();
     $("Ended").hidden = true;
@@ -383,11 +383,13 @@
       unremembered = true;
       return;
     }
+    if (unremembered) say("");
     unremembered = false;
   }
 
   function fill(texts) {
-    for (const row of layout.edits) $(row.name).value = texts.has(row.name) ? texts.get(row.name) : row.text;
+    for (const row of layout.edits)
+      $(row.name).value = texts.has(row.name) ? texts.get(row.name) : row.text;
     rememberInputs();
   }
 
@@ -498,6 +500,7 @@
   $("N3").addEventListener("click", info);
   $("N4").addEventListener("click", exit);
   $("Form1Close").addEventListener("click", exit);
+  // A new start after "Выход": the defaults, which the next visit then finds.
   $("Restart").addEventListener("click", () => {
     start();
     rememberInputs();
