@@ -158,12 +158,10 @@ class Access:
         first = [n for n, _, text in regions if text][0]
         # The same figures once more are announced once more: a new node.
         self.calculate("Ctrl+Enter")
-        regions = self.tree().live_regions()
-        said = [(n, text) for n, _, text in regions if text]
+        said = [(n, text) for n, _, text in self.tree().live_regions() if text]
         self.assertEqual([text for _, text in said], [DEFAULTS_ANNOUNCED[self.texts]])
-        tree = self.tree()
-        region = [n for n in tree.nodes.values() if n["nodeId"] == said[0][0]["nodeId"]][0]
-        self.assertNotEqual(region.get("childIds"), first.get("childIds"))
+        self.assertEqual(said[0][0]["nodeId"], first["nodeId"])
+        self.assertNotEqual(said[0][0].get("childIds"), first.get("childIds"))
         # A failure: the box, which alone speaks while it is up; then what
         # was written before it.
         self.type_into("Edit9", "0")
