@@ -31,19 +31,18 @@
     return document.importNode(parsed.documentElement, true);
   }
 
-  function show({ module, separator, inputs }) {
+  function show({ module, separator }) {
     const words = sources(module);
     const translated = words.plotWords.map((w) => tr("vibrosel", w, words.plotContext));
-    const svg = pictureElement(module.ccall("vibrosel_plot", "string", Array(8).fill("string"),
-                                            [separator, translated.join("\n"), ...inputs]));
+    const svg = pictureElement(module.ccall("vibrosel_plot", "string", ["string", "string"],
+                                            [separator, translated.join("\n")]));
     const figure = $("Plot");
     figure.replaceChildren(...(svg ? [svg] : []));
     figure.hidden = !svg;
     $("NoPlot").hidden = Boolean(svg);
 
     const notice = tr("vibrosel", words.notice, words.noticeContext);
-    const csv = module.ccall("vibrosel_csv", "string", Array(8).fill("string"),
-                             [separator, notice, ...inputs]);
+    const csv = module.ccall("vibrosel_csv", "string", ["string", "string"], [separator, notice]);
     if (csvAddress) URL.revokeObjectURL(csvAddress);
     csvAddress = URL.createObjectURL(new Blob([csv], { type: "text/csv;charset=utf-8" }));
     $("DownloadCsv").href = csvAddress;

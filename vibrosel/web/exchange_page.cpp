@@ -10,6 +10,7 @@
 
 #include "batch/row.h"
 #include "form1/table.h"
+#include "page_box.h"
 #include "plot/curve.h"
 #include "plot/picture.h"
 #include "plot/words.h"
@@ -21,9 +22,13 @@ std::string exchangeTexts;  // kept until the page has read them
 std::string picture;
 std::string csv;
 
-vibrosel::batch::Texts TextsOf(const char* m, const char* y1, const char* y3, const char* kz,
-                               const char* f, const char* a) {
-    return {m, y1, y3, kz, f, a};
+// The six texts as the window's edit boxes hold them now, read as the
+// computation reads them (never through the stack).
+vibrosel::batch::Texts BoxTexts() {
+    vibrosel::batch::Texts texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = PageBoxText(static_cast<vibrosel::Input>(i));
+    return texts;
 }
 
 // The words from the page, one a line, in the order of plot::Word.
@@ -60,13 +65,11 @@ EMSCRIPTEN_KEEPALIVE const char* vibrosel_exchange_texts() {
 
 // The picture for the six texts (with the page's separator) in the words
 // given, one a line; empty where the computation stops before Э.
-EMSCRIPTEN_KEEPALIVE const char* vibrosel_plot(const char* separator, const char* words,
-                                               const char* m, const char* y1, const char* y3,
-                                               const char* kz, const char* f, const char* a) {
+EMSCRIPTEN_KEEPALIVE const char* vibrosel_plot(const char* separator, const char* words) {
     picture.clear();
-    const vibrosel::batch::Texts texts = TextsOf(m, y1, y3, kz, f, a);
+    const vibrosel::batch::Texts texts = BoxTexts();
     // Only the mass is checked for emptiness: the window shows the notice.
-    if (*m != '\0') {
+    if (!texts[0].empty()) {
         const vibrosel::plot::CurveOrFailure curve = vibrosel::plot::ComputeCurve(texts, separator);
         if (curve.curve) picture = vibrosel::plot::Picture(*curve.curve, WordsOf(words));
     }
@@ -74,11 +77,9 @@ EMSCRIPTEN_KEEPALIVE const char* vibrosel_plot(const char* separator, const char
 }
 
 // The CSV of the six texts and their results, as the window computed them.
-EMSCRIPTEN_KEEPALIVE const char* vibrosel_csv(const char* separator, const char* notice,
-                                              const char* m, const char* y1, const char* y3,
-                                              const char* kz, const char* f, const char* a) {
+EMSCRIPTEN_KEEPALIVE const char* vibrosel_csv(const char* separator, const char* notice) {
     vibrosel::batch::Reading reading{separator, notice, false};
-    csv = vibrosel::batch::CsvOfOneRow(TextsOf(m, y1, y3, kz, f, a), reading);
+    csv = vibrosel::batch::CsvOfOneRow(BoxTexts(), reading);
     return csv.c_str();
 }
 
