@@ -132,14 +132,31 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-// "%.15g" of the C library, which std::to_chars with general notation and a
+std::string FormatGeneral(double value) {
+    return FormatSignificant(value, 15);
+}
+
+// The fewest significant digits that read back as the same double; 17 always
+// do. Read back by the exchange's own rule, so that the text is one the
+// dialog and the batch accept as exactly this value.
+std::string FormatRoundTrip(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    for (int digits = 1; digits < 17; ++digits) {
+        std::string text = FormatSignificant(value, digits);
+        if (ParseNumber(text) == value) return text;
+    }
+    return FormatSignificant(value, 17);
+}
+
+// "%.*g" of the C library, which std::to_chars with general notation and a
 // precision is defined to be (the WebAssembly build's C++ library lacks
 // to_chars for double). The application object sets the C library's locale
 // from the environment, so the locale's decimal point, whatever bytes it is,
 // is put back as ".".
-std::string FormatGeneral(double value) {
+std::string FormatSignificant(double value, int digits) {
     char buf[64];
-    const int length = std::snprintf(buf, sizeof buf, "%.15g", value);
+    const int length = std::snprintf(buf, sizeof buf, "%.*g", digits, value);
     if (length <= 0 || length >= static_cast<int>(sizeof buf)) return std::string();
     const std::string_view text(buf, static_cast<std::size_t>(length));
     const auto isPart = [](char c) { return IsDigit(c) || c == '-' || c == '+' || c == 'e'; };
