@@ -22,12 +22,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-// An empty line, which a batch passes over (a lone empty value is no row
-// the dialog could be given anyway).
-bool IsBlank(const std::vector<std::string>& fields) {
-    return fields.size() == 1 && fields[0].empty();
-}
-
 void AppendField(std::string& line, std::string_view text) {
     if (text.find_first_of(",\"\r\n") == std::string_view::npos)
         line.append(text);
@@ -164,7 +158,7 @@ BatchOutcome RunBatch(std::FILE* in, std::FILE* out, std::FILE* messages, const 
     Status status;
     do {
         status = reader.Next(fields);
-    } while (status == Status::kRecord && IsBlank(fields));
+    } while (status == Status::kRecord && reader.Blank(fields));
 
     const auto refuse = [&](const std::string& why) {
         std::fprintf(messages, "%s: %s\n", program, why.c_str());
@@ -186,7 +180,8 @@ BatchOutcome RunBatch(std::FILE* in, std::FILE* out, std::FILE* messages, const 
 
     while (status != Status::kEnd && !batch.Failed()) {
         status = reader.Next(fields);
-        if (status == Status::kEnd || (status == Status::kRecord && IsBlank(fields))) continue;
+        // Empty lines are passed over; a lone empty value is written "".
+        if (status == Status::kEnd || (status == Status::kRecord && reader.Blank(fields))) continue;
         ++outcome.rows;
         if (status != Status::kRecord || fields.size() != columns) {
             ++outcome.failed;

@@ -36,9 +36,10 @@ int Refuse(const char* message, const char* argument) {
     return kBatchRefused;
 }
 
-// The batch's own command line: --batch with its optional FILE (any word
-// that does not start with "--"), --plot with its FILE, a FILE after a lone
-// "--". Anything else, Qt's options included, has no place in a batch run.
+// The batch's own command line: --batch with its optional FILE (the word
+// after it, unless that starts with "-" and is not "-" itself: an option),
+// --plot with its FILE, a FILE after a lone "--". Anything else, Qt's
+// options included, has no place in a batch run.
 std::optional<int> ParseArguments(int argc, char** argv, BatchArguments& args) {
     bool batch = false, ended = false, inputGiven = false;
     for (int i = 1; i < argc; ++i) {
@@ -48,7 +49,8 @@ std::optional<int> ParseArguments(int argc, char** argv, BatchArguments& args) {
         } else if (!ended && arg == "--batch") {
             if (batch) return Refuse("--batch given twice:", argv[i]);
             batch = true;
-            if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
+            const std::string_view next = i + 1 < argc ? argv[i + 1] : "";
+            if (!next.empty() && (next == "-" || !next.starts_with("-"))) {
                 args.input = argv[++i];
                 inputGiven = true;
             }

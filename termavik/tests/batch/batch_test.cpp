@@ -231,6 +231,7 @@ TEST(BatchTest, TheErrorConcernsTheFirstRefusedFieldInTheDialogsOrder) {
         {"layout,Vgn,caseType\n3,x,3\n", "caseType: Enter a value between 0 and 1."},
         {"layout,Vgn\n3,x\n", "Vgn: Enter a number."},
         {"g,tc\n1000001,-273\n", "g: Enter a value between 0 and 1000000."},
+        {"b\n\"\"\n", "b: Enter a number."},  // an empty value, not an empty line
     };
     for (const Case& c : cases) {
         const BatchRun run = Batch(c.input);
