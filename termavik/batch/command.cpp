@@ -125,10 +125,9 @@ class PictureFile {
     }
 
     std::optional<std::string> Write(const std::string& content) {
-        std::string temporary = path_;
-        const std::size_t slash = temporary.rfind('/');
-        temporary.insert(slash == std::string::npos ? 0 : slash + 1, ".");
-        temporary += ".XXXXXX";
+        // ".NAME.XXXXXX" beside the picture: hidden, and in its file system.
+        const std::size_t name = path_.rfind('/') + 1;  // 0 without a folder
+        std::string temporary = path_.substr(0, name) + "." + path_.substr(name) + ".XXXXXX";
         const int fd = mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0) return std::strerror(errno);
         std::size_t done = 0;
