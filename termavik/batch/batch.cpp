@@ -22,13 +22,6 @@ std::string_view TrimBlanks(std::string_view s) {
     return s;
 }
 
-void AppendField(std::string& line, std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        line.append(text);
-    else
-        line += suite::csv::Field(text);
-}
-
 // The columns a header names, checked against the inputs.
 class Header {
   public:
@@ -71,7 +64,7 @@ class Header {
 
 class Batch {
   public:
-    Batch(std::FILE* out) : out_(out) { line_.reserve(1024); }
+    explicit Batch(std::FILE* out) : out_(out) { line_.reserve(1024); }
 
     void WriteHeader(const std::vector<std::string>& names) {
         line_.clear();
@@ -88,13 +81,13 @@ class Batch {
         Write();
     }
 
-    // A row of the input: its fields as read (the first `echoed` of them),
+    // A row of the input: its fields as read (as many as the header names),
     // and its results or its error.
     void WriteRow(const std::vector<std::string>& fields, std::size_t columns,
                   const ThermalResults* results, std::string_view error) {
         line_.clear();
         for (std::size_t i = 0; i < columns; ++i) {
-            if (i < fields.size()) AppendField(line_, fields[i]);
+            if (i < fields.size()) line_ += suite::csv::Field(fields[i]);
             line_ += ',';
         }
         if (results) {
@@ -105,7 +98,7 @@ class Batch {
         } else {
             line_.append(kResultCount, ',');
         }
-        AppendField(line_, error);
+        line_ += suite::csv::Field(error);
         line_ += '\n';
         Write();
     }
