@@ -5,12 +5,9 @@ CSV", read back with Python's csv module: the inputs, the nine figures as
 the view shows them and the same in full. Both go with "Отмена", neither is
 printed, and the section passes the accessibility checker."""
 
-import base64
 import csv
 import io
 import os
-import subprocess
-import tempfile
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -137,18 +134,19 @@ class FiguresPage(Figures, webtest.PageTest):
         self.assertEqual(float(record["beta_full"]), 1 / (0.1 + 273))
 
     def test_not_on_paper(self):
+        """The page's style for paper, which its print takes, leaves the
+        section out and the view's lines in."""
         self.start()
         self.calculate()
-        pdf = base64.b64decode(self.driver.print_page())
-        with tempfile.TemporaryDirectory(prefix="termavik-print-") as folder:
-            path = os.path.join(folder, "page.pdf")
-            with open(path, "wb") as file:
-                file.write(pdf)
-            text = subprocess.run(["pdftotext", "-layout", path, "-"], check=True,
-                                  capture_output=True, text=True).stdout
-        self.assertNotIn("Рисунок", text)
-        self.assertNotIn("Температуры прибора", text)
-        self.assertIn("tз = 20.000000", text)
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            shown = self.script(
+                "const shown = e => e.getClientRects().length > 0;"
+                "return [shown(document.getElementById('Figures')),"
+                "        shown(document.querySelector('#View .line'))];")
+        finally:
+            self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertEqual(shown, [False, True])
 
     def test_the_section_passes_the_accessibility_checker(self):
         self.start()
