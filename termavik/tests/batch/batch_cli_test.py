@@ -317,6 +317,20 @@ class PictureTest(unittest.TestCase):
                 self.assertEqual([t.replace("-", "") for t in texts["tick"]],
                                  [t for t in texts["tick"] if t.isdigit()] or texts["tick"])
 
+    def test_well_formed_at_the_ends_of_the_ranges(self):
+        """The picture of rows at the bounds of tc and tdop, with an
+        infinite lz, with all four at tdop: well-formed, every point on it."""
+        for row in ("tc,tdop\n-273,1000\n", "tc,tdop\n500,-273\n", "tc,tdop\n20,20\n",
+                    "lx,tc,tdop\n0,-273,-273\n", "tc,tdop\n0.000001,0\n"):
+            with self.subTest(row=row):
+                status, rows, errors = self.picture(row)
+                self.assertEqual((status, errors), (0, ""))
+                root, texts = self.parsed()
+                self.assertEqual(len(texts["value"]), 5)
+                width = float(root.get("width"))
+                for circle in root.iter(SVG + "circle"):
+                    self.assertTrue(0 <= float(circle.get("cx")) <= width)
+
     def test_markup_in_the_input_never_reaches_the_picture(self):
         hostile = '"</text><script>alert(1)</script>",20\n'
         # The first row refused: no picture, and an earlier one stays as it was.
