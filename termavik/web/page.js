@@ -183,6 +183,9 @@
       view.append(run);
     }
     view.dataset.state = lines.length ? "accepted" : "refused";
+    // What is below the view (figures.js) follows it.
+    document.dispatchEvent(new CustomEvent("termavik-drawn",
+                                           { detail: { module, accepted: lines.length > 0 } }));
     $("AgainButton").focus();
   }
 

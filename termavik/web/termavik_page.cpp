@@ -2,16 +2,20 @@
 // (the same tables the desktop dialogs are built from) laid out in pixels for
 // the page's dialog font, the defaults as the dialog loads them, and reads the
 // dialog's fields in the order of the exchange table, with the same messages;
-// an accepted record gives the nine result lines of the core.
+// an accepted record gives the nine result lines of the core, the picture of
+// its temperatures and its figures as CSV.
 #include <emscripten/emscripten.h>
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "batch/exportcsv.h"
 #include "core/resultlines.h"
 #include "core/results.h"
 #include "core/sourcedata.h"
+#include "plot/temperatureplot.h"
 #include "rules/dialogscale.h"
 #include "rules/textrules.h"
 #include "tables/abouttemplate.h"
@@ -128,6 +132,8 @@ termavik::SourceData current = termavik::DefaultSourceData();
 std::map<int, std::string> fieldTexts;
 std::map<int, int> radioPositions;  // by the id that starts the group; -1 for none
 std::string answer;                 // kept until the page has read it
+// The picture's words in the page's language, by their place in PlotWords().
+std::vector<std::string> plotWords;
 
 // Reads the fields into the record in the exchange order; the message of the
 // first refused field, with its id, or nothing when all are accepted.
@@ -225,6 +231,50 @@ EMSCRIPTEN_KEEPALIVE const char* termavik_accept() {
     fieldTexts.clear();
     radioPositions.clear();
     answer = json.Text();
+    return answer.c_str();
+}
+
+// The words of the picture, [{"context":...,"source":...}, ...], for the
+// page to translate and hand back by their place.
+EMSCRIPTEN_KEEPALIVE const char* termavik_plot_words() {
+    web::JsonWriter json;
+    json.BeginArray();
+    for (const termavik::PlotWord& word : termavik::PlotWords())
+        json.BeginObject()
+            .Key("context")
+            .String(word.context)
+            .Key("source")
+            .String(word.source)
+            .EndObject();
+    json.EndArray();
+    answer = json.Text();
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE void termavik_set_plot_word(int index, const char* text) {
+    if (index < 0) return;
+    const auto place = static_cast<std::size_t>(index);
+    if (plotWords.size() <= place) plotWords.resize(place + 1);
+    plotWords[place] = text;
+}
+
+// The picture of the record last accepted, in the words the page handed
+// over (the programs' own where it handed none).
+EMSCRIPTEN_KEEPALIVE const char* termavik_plot() {
+    const std::span<const termavik::PlotWord> words = termavik::PlotWords();
+    const auto translate = [&](std::string_view context, std::string_view source) {
+        for (std::size_t k = 0; k < words.size() && k < plotWords.size(); ++k)
+            if (words[k].context == context && words[k].source == source && !plotWords[k].empty())
+                return plotWords[k];
+        return std::string(source);
+    };
+    answer = termavik::TemperaturePlot(current, termavik::ComputeResults(current), translate);
+    return answer.c_str();
+}
+
+// The record last accepted and its results as CSV (header and one row).
+EMSCRIPTEN_KEEPALIVE const char* termavik_csv() {
+    answer = termavik::ExportCsv(current, termavik::ComputeResults(current));
     return answer.c_str();
 }
 
