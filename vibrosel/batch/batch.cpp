@@ -135,7 +135,7 @@ Summary RunBatch(std::FILE* in, std::FILE* out, const Reading& reading, const Fi
     bool first = true;
     for (Reader::Status status;
          writable && (status = reader.Next(fields)) != Reader::Status::kEnd;) {
-        if (status == Reader::Status::kRecord && fields.size() == 1 && fields[0].empty()) continue;
+        if (status == Reader::Status::kRecord && reader.Blank(fields)) continue;
         line.clear();
         for (std::size_t i = 0; i < columns; ++i)
             AppendCsvField(

@@ -194,6 +194,11 @@ TEST(Batch, WritesOneRowPerRowInOrderAndGoesOnAfterABadOne) {
          "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n,30" + noResults + "," + form1::kEmptyMassNotice +
              "\n",
          1, 1},
+        // In a batch of the mass alone, "" is an empty mass, not an empty line.
+        {"an empty mass alone", "m\n\"\"\n\n25\n",
+         "m,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n" + noResults + "," + form1::kEmptyMassNotice +
+             "\n25," + defaults + "\n",
+         2, 1},
         // Rows that cannot be read: their fields as read, then the error.
         {"fields missing and too many", "m,f\n25\n25,30,7\n25,30\n",
          "m,f,Pa,P1,P3,v,n,E,Za,Zv,nv,f0,error\n"
