@@ -201,3 +201,41 @@ function(suite_add_page_texts_test)
               ${T_CATALOGUE} ${dir}/${language}.po ${files})
   endforeach()
 endfunction()
+
+# suite_add_qt_catalogue_check(PROGRAM <name> FOLDERS <source folders...>)
+# The program's Qt Linguist catalogues (i18n/<name>_<code>.ts beside the
+# calling folder's program) against the texts the FOLDERS mark for Qt's
+# lupdate: the target <name>_update_catalogues brings every catalogue up to
+# date with the sources (new texts untranslated, texts no longer used
+# dropped), and the test <name>_catalogue_test fails while one is not (see
+# i18n/tools/check_ts.py).
+function(suite_add_qt_catalogue_check)
+  cmake_parse_arguments(C "" "PROGRAM" "FOLDERS" ${ARGN})
+  find_program(SUITE_LUPDATE NAMES lupdate-qt6 lupdate
+               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
+               DOC "Qt 6's lupdate (Debian's qt6-l10n-tools)")
+  if(NOT SUITE_LUPDATE)
+    message(FATAL_ERROR "Qt 6's lupdate is missing: install qt6-l10n-tools")
+  endif()
+  set(root ${PROJECT_SOURCE_DIR}/${C_PROGRAM})
+  set(folders)
+  foreach(folder ${C_FOLDERS})
+    list(APPEND folders ${root}/${folder})
+  endforeach()
+  set(arguments -silent -locations none -no-obsolete -extensions cpp,h -I ${root}
+      -source-language ru_RU ${folders})
+  set(catalogues)
+  foreach(language ${SUITE_PUBLIC_LANGUAGES})
+    list(APPEND catalogues ${root}/i18n/${C_PROGRAM}_${language}.ts)
+  endforeach()
+  add_custom_target(${C_PROGRAM}_update_catalogues
+    COMMAND ${SUITE_LUPDATE} ${arguments} -ts ${catalogues}
+    COMMENT "${C_PROGRAM}'s catalogues from the sources"
+    VERBATIM)
+  if(BUILD_TESTING)
+    add_test(NAME ${C_PROGRAM}_catalogue_test
+      COMMAND ${Python3_EXECUTABLE} ${SUITE_I18N_TOOLS}/check_ts.py ${SUITE_LUPDATE}
+              ${C_PROGRAM}_update_catalogues ${catalogues} -- ${arguments})
+    set_tests_properties(${C_PROGRAM}_catalogue_test PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
+  endif()
+endfunction()

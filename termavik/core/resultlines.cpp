@@ -1,6 +1,6 @@
 #include "core/resultlines.h"
 
-#include "core/translatable.h"
+#include "suite/translatable.h"
 
 #include <algorithm>
 #include <cmath>

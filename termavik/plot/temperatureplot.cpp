@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/resultlines.h"
-#include "core/translatable.h"
 #include "suite/svg.h"
+#include "suite/translatable.h"
 
 namespace termavik {
 namespace {

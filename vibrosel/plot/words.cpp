@@ -3,12 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-// The words are marked for Qt's lupdate, which reads them from this source
-// into the program's catalogues (vibrosel/i18n) under the context "Plot";
-// the mark leaves each text as it is, so nothing of Qt is needed here.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "suite/translatable.h"
 
 namespace vibrosel::plot {
 namespace {
