@@ -267,8 +267,10 @@
     build(tpl, $("SourceDataClient"), dialog, "c");
     if (!dialog.open) dialog.showModal();
     // The first tab stop, "Расчет", takes the focus: Enter accepts at once.
+    // In one column it stands last; the dialog still shows its top first.
     const first = tpl.controls.find((c) => c.tabStop && c.id >= 0);
-    $(`c${first.id}`).focus();
+    $(`c${first.id}`).focus({ preventScroll: true });
+    dialog.scrollTop = 0;
   }
 
   function accept() {
