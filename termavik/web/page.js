@@ -229,7 +229,7 @@
     const items = tpl.controls.map((c) => ({ c, element: control(c, labelled, prefix, tpl.context) }));
     const edits = new Map(items.filter((i) => i.c.kind === "edit").map((i) => [i.c.id, i]));
     const groups = items.filter((i) => i.c.kind === "group");
-    const units = new Map([[null, []], ...groups.map((g) => [g, []])]);
+    const held = new Map([[null, []], ...groups.map((g) => [g, []])]);  // units by their group box
     const paired = new Set();
     for (const item of items) {
       const edit = item.c.kind === "label" ? edits.get(labelled.get(item.c.text)) : undefined;
@@ -243,13 +243,13 @@
       const members = item.partner ? [item, item.partner] : [item];
       const holder = groups.find((g) => g !== item && members.every((m) => inside(m.c, g.c))) ?? null;
       for (const m of members) place(m.element, m.c, holder ? holder.c : { x: 0, y: 0 });
-      units.get(holder).push({ rect: union(members.map((m) => m.c)), members, item });
+      held.get(holder).push({ rect: union(members.map((m) => m.c)), members, item });
     }
     radioTargets(items);
     const elementsOf = (list) => readingOrder(list).flatMap((u) => u.members.map((m) => m.element));
-    for (const g of groups) g.element.append(...elementsOf(units.get(g)));
+    for (const g of groups) g.element.append(...elementsOf(held.get(g)));
     const pushButton = (u) => u.item.c.kind === "default" || u.item.c.kind === "button";
-    const top = units.get(null);
+    const top = held.get(null);
     client.append(...elementsOf(top.filter((u) => !pushButton(u))),
                   ...top.filter(pushButton).map((u) => u.item.element));
     dialog.tabOrder = items
@@ -377,8 +377,8 @@
     return (dialog.tabOrder || [...dialog.querySelectorAll("button, input")]).filter((e) => {
       if (e.tabIndex < 0 || e.disabled || e.offsetParent === null) return false;
       if (e.type !== "radio") return true;
-      const group = e.form.elements[e.name];
-      return e.checked || (group.value === "" && group[0] === e);
+      const group = [...dialog.querySelectorAll("input[type=radio]")].filter((r) => r.name === e.name);
+      return e.checked || (!group.some((r) => r.checked) && group[0] === e);
     });
   }
   for (const dialog of document.querySelectorAll("dialog")) {
@@ -500,7 +500,7 @@
   // A link typed or changed in the address bar loads at once.
   window.addEventListener("hashchange", () => {
     const text = window.location.hash.slice(1);
-    if (!module || !text) return;
+    if (!document.documentElement.dataset.ready || !text) return;
     loadFigures(text, true);
     if ($("SourceData").open || !document.querySelector("dialog[open]")) openSourceData();
   });
@@ -853,8 +853,12 @@
   document.addEventListener("keydown", (event) => {
     if (!shell || document.querySelector("dialog[open]") || event.ctrlKey || event.metaKey) return;
     if (event.key === "F10" && !event.altKey && !event.shiftKey) {
-      if (!menuBar.contains(document.activeElement)) beforeMenus = document.activeElement;
-      focusTitle(0);
+      if (menuBar.contains(document.activeElement)) {
+        leaveMenus();  // F10 again: back where the focus was
+      } else {
+        beforeMenus = document.activeElement;
+        focusTitle(0);
+      }
     } else if (event.altKey && !event.shiftKey) {
       const index = menus.findIndex((m) => m.mnemonic === event.key.toLowerCase());
       if (index < 0) return;

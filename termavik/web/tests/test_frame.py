@@ -345,6 +345,16 @@ class AccessibleTree(Frame):
         dialog = [a for a in tree.ancestors(radio) if tree.role(a) == "dialog"]
         self.assertEqual([tree.name(d) for d in dialog], [self.element("SourceDataCaption").text])
 
+    def test_the_tab_order_kept_and_told(self):
+        self.start()
+        self.element("c1007").click()
+        order = []
+        for _ in range(3):
+            order.append(self.active())
+            self.keys(Keys.TAB)
+        self.assertEqual(order, ["c1007", "c1008", "c1009"])  # Lx, Lz, Ly
+        self.assertIn("Lx → Lz → Ly", self.driver.find_element(By.CLASS_NAME, "suite-notes").text)
+
     def test_results_said_and_the_focus_on_the_view(self):
         self.start()
         self.element("c1").send_keys(Keys.ENTER)
