@@ -164,25 +164,25 @@ struct Refusal {
     std::string message;
 };
 
+// A text field into the record by its step's grammar and bounds: the message
+// that refuses it, or nothing.
+std::optional<std::string> ReadText(const ExchangeStep& step, const std::string& text,
+                                    termavik::SourceData& record) {
+    if (step.kind == ExchangeKind::Number)
+        return ReadField(text, record.*step.number, step.min, step.max);
+    return ReadField(text, record.*step.whole, static_cast<std::int32_t>(step.min),
+                     static_cast<std::int32_t>(step.max));
+}
+
 std::optional<Refusal> ReadFields(termavik::SourceData& record) {
     for (const ExchangeStep& step : SourceDataExchange()) {
-        std::optional<std::string> refused;
-        switch (step.kind) {
-            case ExchangeKind::Number:
-                refused = ReadField(fieldTexts[step.id], record.*step.number, step.min, step.max);
-                break;
-            case ExchangeKind::Integer:
-                refused = ReadField(fieldTexts[step.id], record.*step.whole,
-                                    static_cast<std::int32_t>(step.min),
-                                    static_cast<std::int32_t>(step.max));
-                break;
-            case ExchangeKind::Radio: {
-                const auto selected = radioPositions.find(step.id);
-                record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
-                break;
-            }
+        if (step.kind == ExchangeKind::Radio) {
+            const auto selected = radioPositions.find(step.id);
+            record.*step.whole = selected == radioPositions.end() ? -1 : selected->second;
+        } else if (std::optional<std::string> refused =
+                       ReadText(step, fieldTexts[step.id], record)) {
+            return Refusal{step.id, *refused};
         }
-        if (refused) return Refusal{step.id, *refused};
     }
     return std::nullopt;
 }
@@ -286,24 +286,15 @@ EMSCRIPTEN_KEEPALIVE const char* termavik_restore() {
         if (given == fieldTexts.end()) continue;
         termavik::SourceData record = current;
         bool read = false;
-        switch (step.kind) {
-            case ExchangeKind::Number:
-                read = !ReadField(given->second, record.*step.number, step.min, step.max);
-                break;
-            case ExchangeKind::Integer:
-                read = !ReadField(given->second, record.*step.whole,
-                                  static_cast<std::int32_t>(step.min),
-                                  static_cast<std::int32_t>(step.max));
-                break;
-            case ExchangeKind::Radio: {
-                int buttons = 0;
-                for (const auto& [id, place] : radios)
-                    buttons += place.group == step.id;
-                const std::optional<std::int32_t> position = ParseInteger(given->second);
-                read = position && *position >= 0 && *position < buttons;
-                if (read) record.*step.whole = *position;
-                break;
-            }
+        if (step.kind == ExchangeKind::Radio) {
+            int buttons = 0;
+            for (const auto& [id, place] : radios)
+                buttons += place.group == step.id;
+            const std::optional<std::int32_t> position = ParseInteger(given->second);
+            read = position && *position >= 0 && *position < buttons;
+            if (read) record.*step.whole = *position;
+        } else {
+            read = !ReadText(step, given->second, record);
         }
         if (read)
             current = record;
