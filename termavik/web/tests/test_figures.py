@@ -2,7 +2,7 @@
 the unit's temperatures (the program's own SVG through WebAssembly) with the
 view's figures, in the page's language, at a phone's width too, and "Скачать
 CSV", read back with Python's csv module: the inputs, the nine figures as
-the view shows them and the same in full. Both go with "Отмена", neither is
+the view shows them and the same in full. Both go with a first "Отмена" (and stay with a later one, as the results do), neither is
 printed, and the section passes the accessibility checker."""
 
 import csv
@@ -92,7 +92,7 @@ class FiguresPage(Figures, webtest.PageTest):
                                          "line", "circle")))
         self.assertEqual(self.element("FiguresHeading").text, "Рисунок и данные")
 
-    def test_entered_again_the_picture_follows_and_cancel_takes_it_away(self):
+    def test_entered_again_the_picture_follows_and_cancel_keeps_it(self):
         self.start()
         self.calculate()
         self.assertEqual(self.picture_texts("value")[1], "tз = 20.000000")
@@ -108,9 +108,10 @@ class FiguresPage(Figures, webtest.PageTest):
         self.assertTrue(self.script("return document.getElementById('Box').open;"))
         self.element("BoxOk").send_keys(Keys.ENTER)
         self.assertEqual(self.picture_texts("value")[1], "tз = -40.000000")
+        # "Отмена" keeps the results last accepted, and their picture with them.
         self.element("c2").click()
-        self.assertFalse(self.shown())
-        self.assertEqual(self.script("return document.querySelectorAll('#Plot svg').length;"), 0)
+        self.assertTrue(self.shown())
+        self.assertEqual(self.picture_texts("value")[1], "tз = -40.000000")
 
     def test_csv_holds_the_inputs_and_the_views_figures_with_the_full_doubles(self):
         self.start()
