@@ -2,8 +2,9 @@
 the unit's temperatures (the program's own SVG through WebAssembly) with the
 view's figures, in the page's language, at a phone's width too, and "Скачать
 CSV", read back with Python's csv module: the inputs, the nine figures as
-the view shows them and the same in full. Both go with a first "Отмена" (and stay with a later one, as the results do), neither is
-printed, and the section passes the accessibility checker."""
+the view shows them and the same in full. Both go with a first "Отмена"
+and stay with a later one, as the results do; neither is printed, and the
+section passes the accessibility checker."""
 
 import csv
 import io
