@@ -130,18 +130,25 @@ function(suite_add_compiled_catalogues)
   target_link_libraries(${C_TARGET} PUBLIC suite_i18n)
 endfunction()
 
+# suite_find_qt_tool(<variable> <name>): one of Qt 6's translation tools
+# (lrelease, lupdate; Debian's qt6-l10n-tools), or a stop with what to
+# install.
+function(suite_find_qt_tool variable name)
+  find_program(${variable} NAMES ${name}-qt6 ${name}
+               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
+               DOC "Qt 6's ${name} (Debian's qt6-l10n-tools)")
+  if(NOT ${variable})
+    message(FATAL_ERROR "Qt 6's ${name} is missing: install qt6-l10n-tools")
+  endif()
+endfunction()
+
 # suite_add_qt_translations(TARGET <target> PROGRAM <name> DIR <folder>)
 # Turns the program's Qt Linguist catalogues (DIR/<name>_<code>.ts) into .qm
 # files with Qt's lrelease and builds them into <target> as the resources
 # :/i18n/<name>_<code>.qm, which suite/qt_language.h loads.
 function(suite_add_qt_translations)
   cmake_parse_arguments(C "" "TARGET;PROGRAM;DIR" "" ${ARGN})
-  find_program(SUITE_LRELEASE NAMES lrelease-qt6 lrelease
-               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
-               DOC "Qt 6's lrelease (Debian's qt6-l10n-tools)")
-  if(NOT SUITE_LRELEASE)
-    message(FATAL_ERROR "Qt 6's lrelease is missing: install qt6-l10n-tools")
-  endif()
+  suite_find_qt_tool(SUITE_LRELEASE lrelease)
   suite_catalogues(pairs PROGRAM ${C_PROGRAM} DIR ${C_DIR} PATTERN "${C_PROGRAM}_@LANG@.ts")
   set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
   set(qms)
@@ -211,12 +218,7 @@ endfunction()
 # i18n/tools/check_ts.py).
 function(suite_add_qt_catalogue_check)
   cmake_parse_arguments(C "" "PROGRAM" "FOLDERS" ${ARGN})
-  find_program(SUITE_LUPDATE NAMES lupdate-qt6 lupdate
-               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
-               DOC "Qt 6's lupdate (Debian's qt6-l10n-tools)")
-  if(NOT SUITE_LUPDATE)
-    message(FATAL_ERROR "Qt 6's lupdate is missing: install qt6-l10n-tools")
-  endif()
+  suite_find_qt_tool(SUITE_LUPDATE lupdate)
   set(root ${PROJECT_SOURCE_DIR}/${C_PROGRAM})
   set(folders)
   foreach(folder ${C_FOLDERS})
