@@ -50,7 +50,9 @@ int main(int argc, char* argv[]) {
     if (!results.empty() && ::isatty(STDIN_FILENO))
         return suite::UsageError(
             relcalc::kUsage,
-            "is for scripted mode only (the answers on the standard input):", argv[1]);
+            "writes results in scripted mode only (the answers from a file or a "
+            "pipe, not the terminal):",
+            argv[1]);
     if (const auto status = relcalc::CheckResultTargets(results)) return *status;
     // Read from the environment alone: no locale is loaded, so none need be
     // generated on the machine, and the figures stay those of the C locale.

@@ -4,14 +4,29 @@
 // page's, suiteLanguage.current: "" for the program's own texts, "en"),
 // starts a run with ccall("relcalc_run", ..., {async: true}) and gets its
 // exit status: 0, a run-time error's number, or 255 after Ctrl-C.
+//
+// Once a run has written its report, its results go to the page as the
+// event "relcalc-results" on the document (detail: svg, the picture of
+// relcalc/plot, and csv, the tables of relcalc/export, both UTF-8 in the
+// run's language); "relcalc-run-started" comes at the start of every run.
+// The page's figures.js shows them below the screen.
 
 #include <emscripten.h>
 
 #include "core/texts.h"
 #include "dialogue/program.h"
+#include "export/tables.h"
+#include "plot/reliability_plot.h"
 #include "screen/session.h"
 #include "web/browser_backend.h"
 #include "web/browser_targets.h"
+
+EM_JS(void, relcalc_page_run_started, (),
+      { document.dispatchEvent(new CustomEvent("relcalc-run-started")); });
+EM_JS(void, relcalc_page_results, (const char* svg, const char* csv), {
+    const detail = {svg : UTF8ToString(svg), csv : UTF8ToString(csv)};
+    document.dispatchEvent(new CustomEvent("relcalc-results", {detail}));
+});
 
 // The same catalogues as the desktop program's, compiled in; a language
 // without one gives the program's own texts.
@@ -20,8 +35,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void relcalc_set_language(const char* language) 
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int relcalc_run() {
+    relcalc_page_run_started();
     relcalc::BrowserBackend backend;
     return relcalc::RunOnBackend(backend, [](relcalc::Console& console) {
-        return relcalc::RunProgram(console, relcalc::Today, relcalc::BrowserTargets());
+        return relcalc::RunProgram(console, relcalc::Today, relcalc::BrowserTargets(),
+                                   [](relcalc::Console&, const relcalc::RunFigures& figures) {
+                                       relcalc_page_results(
+                                           relcalc::plot::ReliabilityPlot(figures).c_str(),
+                                           relcalc::TablesCsv(figures).c_str());
+                                       return 0;
+                                   });
     });
 }
