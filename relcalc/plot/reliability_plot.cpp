@@ -157,13 +157,15 @@ constexpr std::string_view kStyle =
     ".heading{font-size:14px;font-weight:bold}"
     ".tick{font-size:12px}"
     ".title,.legend,.label,.note{font-size:13px}"
+    // A label over grid lines or a curve keeps a white edge about it.
+    ".label{paint-order:stroke;stroke:#fff;stroke-width:3px;stroke-linejoin:round}"
     ".axis{stroke:#333}.grid{stroke:#ddd}.mark{stroke:#555;stroke-dasharray:4 3}"
     ".curve{fill:none;stroke-width:2}.drop{stroke-width:1;stroke-dasharray:2 2}"
     ".ring{fill:#fff;stroke-width:2}.point{stroke:#fff;stroke-width:1}"
     ".c0{stroke:#c62828}.c1{stroke:#1565c0}.c2{stroke:#2e7d32}"
     ".f0{fill:#c62828}.f1{fill:#1565c0}.f2{fill:#2e7d32}"
     ".d0{stroke-dasharray:8 3}.d2{stroke-dasharray:2 3}"
-    ".bar{fill:#1565c0}.inside{fill:#fff}";
+    ".bar{fill:#1565c0}.label.inside{fill:#fff;stroke:none}";
 
 std::string Utf8(std::string_view cp866) {
     return Cp866ToUtf8(cp866);
