@@ -30,6 +30,8 @@ constexpr Option kOptions[] = {
     {"--plot", ResultKind::kPlot},
 };
 
+// The menu entry's terminal window ends with this option's line, so that
+// the window's last line is in the program's language too.
 constexpr std::string_view kClosingPrompt = "--closing-prompt";
 constexpr std::string_view kStandardOutput = "-";
 

@@ -98,8 +98,9 @@ void CheckTables(const relcalc::RunFigures& figures) {
     while (reader.Next(fields) == suite::csv::Reader::Status::kRecord)
         records.push_back(fields);
     std::fclose(in);
+    const std::vector<relcalc::ResultTable> tables = relcalc::ResultTables(figures);
     std::vector<std::vector<std::string>> expected;
-    for (const relcalc::ResultTable& table : relcalc::ResultTables(figures)) {
+    for (const relcalc::ResultTable& table : tables) {
         if (!expected.empty()) expected.push_back({""});
         std::vector<std::string> header{"table"};
         for (const relcalc::TableColumn& column : table.columns)
@@ -113,7 +114,7 @@ void CheckTables(const relcalc::RunFigures& figures) {
     }
     Check(records == expected, "the CSV reads back otherwise", csv);
     // The summary's figures are the report's fields.
-    const auto& estimates = relcalc::ResultTables(figures)[2].rows;
+    const auto& estimates = tables[2].rows;
     for (std::size_t j = 0; j < 3; ++j) {
         Check(estimates[j][1] ==
                   relcalc::Unpadded(relcalc::FormatSci(figures.result.totalRate[j], 11)),

@@ -32,6 +32,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import report_tables  # noqa: E402
 
 RELCALC, ANSWERS = sys.argv[1:3]
+# The user's guide shows the worked example's picture as the program draws it.
+GUIDES_PICTURE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
+                              "docs", "images", "relcalc-plot.ru.svg")
 SVG = "{http://www.w3.org/2000/svg}"
 TAGS = {"svg", "title", "desc", "style", "rect", "line", "polyline", "circle", "text"}
 RESULTS_FILE_STATUS = 73
@@ -271,6 +274,12 @@ class PictureTest(Folder):
         self.assertEqual([t for t in texts(shares) if ". " in t],
                          ["1. ИНТЕГРАЛЬНЫЕ МИКРОСХЕМЫ", "2. РЕЗИСТОРЫ МЛТ", "6. ТРАНЗИСТОРЫ",
                           "10. ПАЯНЫЕ СОЕДИНЕНИЯ"])
+
+    def test_the_guides_picture_is_the_programs(self):
+        svg, _ = self.picture(answers())
+        with open(GUIDES_PICTURE, "rb") as guide:
+            self.assertEqual(guide.read(), svg, "write it anew: relcalc --plot "
+                             "docs/images/relcalc-plot.ru.svg < relcalc/bench/worked_example.answers")
 
     def test_markup_in_the_users_name_cannot_reach_it(self):
         for name in ("<script>alert(1)</script>", "]]><!--", "&amp; \"'<svg onload=x>"):
