@@ -120,20 +120,27 @@ std::vector<ResultTable> ResultTables(const RunFigures& figures) {
     return {Conditions(figures), Entry(figures), Estimates(figures), Time(figures)};
 }
 
-std::string TablesCsv(const RunFigures& figures) {
-    std::string csv;
+std::vector<std::vector<std::string>> CsvRecords(const RunFigures& figures) {
+    std::vector<std::vector<std::string>> records;
     for (const ResultTable& table : ResultTables(figures)) {
-        if (!csv.empty()) csv += '\n';
-        std::vector<std::string> record{"table"};
+        if (!records.empty()) records.push_back({""});
+        std::vector<std::string> header{"table"};
         for (const TableColumn& column : table.columns)
-            record.emplace_back(column.name);
-        csv += suite::csv::Record(record);
+            header.emplace_back(column.name);
+        records.push_back(std::move(header));
         for (const std::vector<std::string>& row : table.rows) {
-            record.assign(1, std::string(table.name));
+            std::vector<std::string> record{std::string(table.name)};
             record.insert(record.end(), row.begin(), row.end());
-            csv += suite::csv::Record(record);
+            records.push_back(std::move(record));
         }
     }
+    return records;
+}
+
+std::string TablesCsv(const RunFigures& figures) {
+    std::string csv;
+    for (const std::vector<std::string>& record : CsvRecords(figures))
+        csv += suite::csv::Record(record);
     return csv;
 }
 

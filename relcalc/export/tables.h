@@ -33,10 +33,13 @@ struct ResultTable {
 
 std::vector<ResultTable> ResultTables(const RunFigures& figures);
 
-// CSV (RFC 4180, UTF-8, "." as the decimal separator): the tables one after
-// another, each a header row and its rows, with an empty line between them.
-// The first column of every row names its table, so that each row says
-// where it belongs also to a reader that takes the whole file as one table.
+// The CSV's records: the tables one after another, each a header row and its
+// rows, with an empty record (an empty line) between them. The first column
+// of every row names its table, so that each row says where it belongs also
+// to a reader that takes the whole file as one table.
+std::vector<std::vector<std::string>> CsvRecords(const RunFigures& figures);
+
+// CSV (RFC 4180, UTF-8, "." as the decimal separator) of those records.
 std::string TablesCsv(const RunFigures& figures);
 
 // JSON: an object whose members are the tables by name, each an array of

@@ -99,20 +99,7 @@ void CheckTables(const relcalc::RunFigures& figures) {
         records.push_back(fields);
     std::fclose(in);
     const std::vector<relcalc::ResultTable> tables = relcalc::ResultTables(figures);
-    std::vector<std::vector<std::string>> expected;
-    for (const relcalc::ResultTable& table : tables) {
-        if (!expected.empty()) expected.push_back({""});
-        std::vector<std::string> header{"table"};
-        for (const relcalc::TableColumn& column : table.columns)
-            header.emplace_back(column.name);
-        expected.push_back(header);
-        for (const auto& row : table.rows) {
-            std::vector<std::string> record{std::string(table.name)};
-            record.insert(record.end(), row.begin(), row.end());
-            expected.push_back(record);
-        }
-    }
-    Check(records == expected, "the CSV reads back otherwise", csv);
+    Check(records == relcalc::CsvRecords(figures), "the CSV reads back otherwise", csv);
     // The summary's figures are the report's fields.
     const auto& estimates = tables[2].rows;
     for (std::size_t j = 0; j < 3; ++j) {

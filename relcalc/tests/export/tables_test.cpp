@@ -175,19 +175,21 @@ TEST(Tables, TheCsvReadsBackAsTheTables) {
         for (const Unit& unit : {connectors, UniformUnit(0, 1000)}) {
             const RunFigures figures = unit.Figures();
             const std::vector<std::vector<std::string>> records = ReadBack(TablesCsv(figures));
-            std::vector<std::vector<std::string>> expected;
+            // The records are the tables, each after its header, with an
+            // empty line between two.
+            const std::vector<std::vector<std::string>> expected = CsvRecords(figures);
+            std::size_t at = 0;
             for (const ResultTable& table : ResultTables(figures)) {
-                if (!expected.empty()) expected.push_back({""});  // the empty line between
-                std::vector<std::string> header{"table"};
-                for (const TableColumn& column : table.columns)
-                    header.emplace_back(column.name);
-                expected.push_back(header);
+                if (at) {
+                    EXPECT_EQ(expected[at++], std::vector<std::string>{""});
+                }
+                EXPECT_EQ(expected[at++][0], "table");
                 for (const auto& row : table.rows) {
-                    std::vector<std::string> record{std::string(table.name)};
-                    record.insert(record.end(), row.begin(), row.end());
-                    expected.push_back(record);
+                    EXPECT_EQ(expected[at][0], table.name);
+                    EXPECT_EQ(Cells(expected[at++], 1, row.size()), row);
                 }
             }
+            EXPECT_EQ(at, expected.size());
             EXPECT_EQ(records, expected);
         }
     }
