@@ -151,21 +151,23 @@ constexpr double kAxisBelow = 46;  // tick labels and the axis' title
 constexpr double kAboveArea = 30;  // the "P(t)" over the vertical axis
 constexpr double kShareRow = 36;
 
+// Every rule within the picture ("svg ..."): the page puts the picture into
+// its own document, where a rule of a bare class would reach its elements.
 constexpr std::string_view kStyle =
-    "text{font-family:Liberation Mono,monospace;fill:#1a1a1a}"
-    ".back{fill:#fff}"
-    ".heading{font-size:14px;font-weight:bold}"
-    ".tick{font-size:12px}"
-    ".title,.legend,.label,.note{font-size:13px}"
+    "svg text{font-family:Liberation Mono,monospace;fill:#1a1a1a}"
+    "svg .back{fill:#fff}"
+    "svg .heading{font-size:14px;font-weight:bold}"
+    "svg .tick{font-size:12px}"
+    "svg .title,svg .legend,svg .label,svg .note{font-size:13px}"
     // A label over grid lines or a curve keeps a white edge about it.
-    ".label{paint-order:stroke;stroke:#fff;stroke-width:3px;stroke-linejoin:round}"
-    ".axis{stroke:#333}.grid{stroke:#ddd}.mark{stroke:#555;stroke-dasharray:4 3}"
-    ".curve{fill:none;stroke-width:2}.drop{stroke-width:1;stroke-dasharray:2 2}"
-    ".ring{fill:#fff;stroke-width:2}.point{stroke:#fff;stroke-width:1}"
-    ".c0{stroke:#c62828}.c1{stroke:#1565c0}.c2{stroke:#2e7d32}"
-    ".f0{fill:#c62828}.f1{fill:#1565c0}.f2{fill:#2e7d32}"
-    ".d0{stroke-dasharray:8 3}.d2{stroke-dasharray:2 3}"
-    ".bar{fill:#1565c0}.label.inside{fill:#fff;stroke:none}";
+    "svg .label{paint-order:stroke;stroke:#fff;stroke-width:3px;stroke-linejoin:round}"
+    "svg .axis{stroke:#333}svg .grid{stroke:#ddd}svg .mark{stroke:#555;stroke-dasharray:4 3}"
+    "svg .curve{fill:none;stroke-width:2}svg .drop{stroke-width:1;stroke-dasharray:2 2}"
+    "svg .ring{fill:#fff;stroke-width:2}svg .point{stroke:#fff;stroke-width:1}"
+    "svg .c0{stroke:#c62828}svg .c1{stroke:#1565c0}svg .c2{stroke:#2e7d32}"
+    "svg .f0{fill:#c62828}svg .f1{fill:#1565c0}svg .f2{fill:#2e7d32}"
+    "svg .d0{stroke-dasharray:8 3}svg .d2{stroke-dasharray:2 3}"
+    "svg .bar{fill:#1565c0}svg .label.inside{fill:#fff;stroke:none}";
 
 std::string Utf8(std::string_view cp866) {
     return Cp866ToUtf8(cp866);
