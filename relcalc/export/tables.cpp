@@ -8,6 +8,7 @@
 #include "suite/csv.h"
 
 namespace relcalc {
+namespace tables {
 namespace {
 
 // A field of the report as its reader sees it.
@@ -115,9 +116,11 @@ void Number(std::string& out, const std::string& text) {
 }
 
 }  // namespace
+}  // namespace tables
 
 std::vector<ResultTable> ResultTables(const RunFigures& figures) {
-    return {Conditions(figures), Entry(figures), Estimates(figures), Time(figures)};
+    return {tables::Conditions(figures), tables::Entry(figures), tables::Estimates(figures),
+            tables::Time(figures)};
 }
 
 std::vector<std::vector<std::string>> CsvRecords(const RunFigures& figures) {
@@ -149,18 +152,18 @@ std::string TablesJson(const RunFigures& figures) {
     for (const ResultTable& table : ResultTables(figures)) {
         if (json.size() > 1) json += ",";
         json += "\n";
-        Quoted(json, table.name);
+        tables::Quoted(json, table.name);
         json += ": [";
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             json += i ? ",\n  {" : "\n  {";
             for (std::size_t c = 0; c < table.columns.size(); ++c) {
                 if (c) json += ", ";
-                Quoted(json, table.columns[c].name);
+                tables::Quoted(json, table.columns[c].name);
                 json += ": ";
                 if (table.columns[c].number)
-                    Number(json, table.rows[i][c]);
+                    tables::Number(json, table.rows[i][c]);
                 else
-                    Quoted(json, table.rows[i][c]);
+                    tables::Quoted(json, table.rows[i][c]);
             }
             json += "}";
         }
