@@ -380,14 +380,19 @@ class FailuresTest(Folder):
                 old.write("old")
             os.chmod(self.path(name), 0o640)
         os.symlink("target.svg", self.path("link.svg"))
-        done = run(self.folder, ["--csv", "r.csv", "--plot", "link.svg"], answers())
+        done = run(self.folder, ["--csv", "r.csv", "--plot", "link.svg", "--json", "new.json"],
+                   answers())
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(stat.S_IMODE(os.stat(self.path("r.csv")).st_mode), 0o640)
+        # A new file gets the permissions the user's umask leaves, as the report.
+        self.assertEqual(stat.S_IMODE(os.stat(self.path("new.json")).st_mode),
+                         stat.S_IMODE(os.stat(self.path("report.txt")).st_mode))
         self.assertTrue(os.path.islink(self.path("link.svg")))
         self.assertEqual(stat.S_IMODE(os.stat(self.path("target.svg")).st_mode), 0o640)
         parse(read(self.folder, "target.svg", "rb"))
         report_tables.csv_tables(read(self.folder, "r.csv"))
-        self.assertEqual(self.files(), ["link.svg", "r.csv", "report.txt", "target.svg"])
+        self.assertEqual(self.files(),
+                         ["link.svg", "new.json", "r.csv", "report.txt", "target.svg"])
 
     def test_the_runs_own_report_is_never_replaced(self):
         done = run(self.folder, ["--csv", "./report.txt"], answers())
