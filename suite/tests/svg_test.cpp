@@ -92,6 +92,8 @@ TEST(SvgTicks, LabelsTakeThePlacesOfTheStep) {
     EXPECT_EQ(TickLabel(2e-6, 1e-6), "2e-6");
     EXPECT_EQ(TickLabel(0, 1e-6), "0");
     EXPECT_EQ(TickLabel(1.5e-5, 5e-6), "1.5e-5");
+    EXPECT_EQ(TickLabel(9.999e-6, 1e-6), "1e-5");
+    EXPECT_EQ(TickLabel(-9.9999e-5, 1e-5), "-1e-4");
 }
 
 // Two panels that share one frequency axis title only the lower one: an

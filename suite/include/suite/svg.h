@@ -113,8 +113,13 @@ inline Ticks NiceTicks(double low, double high, int wanted = 5) {
 // steps below a ten-thousandth.
 inline std::string TickLabel(double value, double step) {
     if (step > 0 && step < 1e-4 && value != 0) {
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
-        const double mantissa = value / std::pow(10.0, exponent);
+        int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
+        double mantissa = value / std::pow(10.0, exponent);
+        // A mantissa that rounds to ten (9.999e-6) is written as 1e-5.
+        if (std::fabs(mantissa) >= 9.995) {
+            mantissa /= 10;
+            ++exponent;
+        }
         return Number(mantissa, 2) + "e" + std::to_string(exponent);
     }
     int decimals = 0;
