@@ -130,18 +130,25 @@ function(suite_add_compiled_catalogues)
   target_link_libraries(${C_TARGET} PUBLIC suite_i18n)
 endfunction()
 
+# suite_find_qt_tool(<variable> <name>): one of Qt 6's translation tools
+# (lrelease, lupdate; Debian's qt6-l10n-tools), or a stop with what to
+# install.
+function(suite_find_qt_tool variable name)
+  find_program(${variable} NAMES ${name}-qt6 ${name}
+               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
+               DOC "Qt 6's ${name} (Debian's qt6-l10n-tools)")
+  if(NOT ${variable})
+    message(FATAL_ERROR "Qt 6's ${name} is missing: install qt6-l10n-tools")
+  endif()
+endfunction()
+
 # suite_add_qt_translations(TARGET <target> PROGRAM <name> DIR <folder>)
 # Turns the program's Qt Linguist catalogues (DIR/<name>_<code>.ts) into .qm
 # files with Qt's lrelease and builds them into <target> as the resources
 # :/i18n/<name>_<code>.qm, which suite/qt_language.h loads.
 function(suite_add_qt_translations)
   cmake_parse_arguments(C "" "TARGET;PROGRAM;DIR" "" ${ARGN})
-  find_program(SUITE_LRELEASE NAMES lrelease-qt6 lrelease
-               HINTS /usr/lib/qt6/bin ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}
-               DOC "Qt 6's lrelease (Debian's qt6-l10n-tools)")
-  if(NOT SUITE_LRELEASE)
-    message(FATAL_ERROR "Qt 6's lrelease is missing: install qt6-l10n-tools")
-  endif()
+  suite_find_qt_tool(SUITE_LRELEASE lrelease)
   suite_catalogues(pairs PROGRAM ${C_PROGRAM} DIR ${C_DIR} PATTERN "${C_PROGRAM}_@LANG@.ts")
   set(qm_dir ${CMAKE_CURRENT_BINARY_DIR}/i18n)
   set(qms)
@@ -200,4 +207,37 @@ function(suite_add_page_texts_test)
       COMMAND ${Python3_EXECUTABLE} ${SUITE_I18N_TOOLS}/page_texts.py check
               ${T_CATALOGUE} ${dir}/${language}.po ${files})
   endforeach()
+endfunction()
+
+# suite_add_qt_catalogue_check(PROGRAM <name> FOLDERS <source folders...>)
+# The program's Qt Linguist catalogues (i18n/<name>_<code>.ts beside the
+# calling folder's program) against the texts the FOLDERS mark for Qt's
+# lupdate: the target <name>_update_catalogues brings every catalogue up to
+# date with the sources (new texts untranslated, texts no longer used
+# dropped), and the test <name>_catalogue_test fails while one is not (see
+# i18n/tools/check_ts.py).
+function(suite_add_qt_catalogue_check)
+  cmake_parse_arguments(C "" "PROGRAM" "FOLDERS" ${ARGN})
+  suite_find_qt_tool(SUITE_LUPDATE lupdate)
+  set(root ${PROJECT_SOURCE_DIR}/${C_PROGRAM})
+  set(folders)
+  foreach(folder ${C_FOLDERS})
+    list(APPEND folders ${root}/${folder})
+  endforeach()
+  set(arguments -silent -locations none -no-obsolete -extensions cpp,h -I ${root}
+      -source-language ru_RU ${folders})
+  set(catalogues)
+  foreach(language ${SUITE_PUBLIC_LANGUAGES})
+    list(APPEND catalogues ${root}/i18n/${C_PROGRAM}_${language}.ts)
+  endforeach()
+  add_custom_target(${C_PROGRAM}_update_catalogues
+    COMMAND ${SUITE_LUPDATE} ${arguments} -ts ${catalogues}
+    COMMENT "${C_PROGRAM}'s catalogues from the sources"
+    VERBATIM)
+  if(BUILD_TESTING)
+    add_test(NAME ${C_PROGRAM}_catalogue_test
+      COMMAND ${Python3_EXECUTABLE} ${SUITE_I18N_TOOLS}/check_ts.py ${SUITE_LUPDATE}
+              ${C_PROGRAM}_update_catalogues ${catalogues} -- ${arguments})
+    set_tests_properties(${C_PROGRAM}_catalogue_test PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
+  endif()
 endfunction()

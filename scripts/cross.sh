@@ -97,7 +97,7 @@ if [[ $arch == s390x ]]; then
   # iconv, with which relcalc's worked-example test turns its expected UTF-8
   # texts into CP866 (the program has its own table; the report's lines are
   # compared in the equality test all the same).
-  excluded+='|WorkedExampleTest\.ReportAndHelpFilesByteForByte'
+  excluded+='|WorkedExampleTest\.(InEnglish)?ReportAndHelpFilesByteForByte'
   # The host's compiled locales are little-endian, which a big-endian C
   # library cannot read: the tests' locales, compiled for it.
   export LOCPATH="$build/locales"

@@ -26,8 +26,8 @@ def main():
     parser.add_argument("catalogues", nargs="*", metavar="LANGUAGE=FILE")
     args = parser.parse_args()
     languages = {}
-    for spec in args.catalogues:
-        language, _, path = spec.partition("=")
+    for given in args.catalogues:
+        language, _, path = given.partition("=")
         table = languages.setdefault(language, {})
         for e in catalogues.read(path):
             if e.translation and not e.fuzzy:

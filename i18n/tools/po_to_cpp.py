@@ -63,8 +63,8 @@ def main():
         lines.append("namespace %s {" % namespace)
     lines.append("namespace {")
     names = []
-    for spec in args.catalogues:
-        language, _, path = spec.partition("=")
+    for given in args.catalogues:
+        language, _, path = given.partition("=")
         rows = []
         for e in catalogues.read(path):
             if not e.translation or e.fuzzy:

@@ -8,7 +8,8 @@ namespace relcalc {
 
 inline constexpr suite::ProgramUsage kUsage{
     "relcalc",
-    "Usage: relcalc\n"
+    "Usage: relcalc [--csv FILE] [--json FILE] [--plot FILE.svg] < ANSWERS\n"
+    "       relcalc\n"
     "       relcalc -h | --help | --version | --closing-prompt\n"
     "\n"
     "Computes the reliability of a radio-electronic unit from the numbers and\n"
@@ -29,6 +30,18 @@ inline constexpr suite::ProgramUsage kUsage{
     "  --closing-prompt  ask for Enter to close the window, in the program's\n"
     "                    language, on the standard error and exit (for the\n"
     "                    terminal window of the menu entry)\n"
+    "\n"
+    "In scripted mode only, once the report is written (FILE - is the standard\n"
+    "output; an existing file is replaced only by a complete new one):\n"
+    "  --csv FILE        the report's tables as CSV: conditions, entry table,\n"
+    "                    estimates, time table; UTF-8, a header row each, the\n"
+    "                    figures as printed and in full (columns NAME_full)\n"
+    "  --json FILE       the same tables as JSON\n"
+    "  --plot FILE.svg   the picture: P(t) of MIN, MDL and MAX with To, the\n"
+    "                    time table's five points, each type's share of L\n"
+    "A result that cannot be written is told on the standard error; the run\n"
+    "then ends with status 73. Example:\n"
+    "  relcalc --csv results.csv --plot results.svg < answers.txt\n"
     "\n"
     "The manual page: man 1 relcalc\n"};
 

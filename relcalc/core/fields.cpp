@@ -10,6 +10,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/tokens.h"
 #include "suite/uint128.h"
 
 namespace relcalc {
@@ -294,6 +295,23 @@ std::string FormatSci(double x, int w) {
     if (magnitude < 10) text += '0';
     text += std::to_string(magnitude);
     return RightAligned(std::move(text), w);
+}
+
+std::string FormatRoundTrip(double x) {
+    if (std::isnan(x)) return "nan";
+    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+    for (int digits = 1;; ++digits) {
+        const std::string scientific = Printed(x, 'e', digits - 1);
+        // Seventeen digits always read back; fewer where they do.
+        if (digits < 17 && ParseRealToken(scientific) != x) continue;
+        int exponent = 0;
+        const std::size_t e = scientific.find('e');
+        const char* first = scientific.c_str() + e + 1;
+        if (*first == '+') ++first;
+        std::from_chars(first, scientific.c_str() + scientific.size(), exponent);
+        if (exponent < -4 || exponent >= 16) return scientific;
+        return Printed(x, 'f', std::max(0, digits - 1 - exponent));
+    }
 }
 
 }  // namespace relcalc

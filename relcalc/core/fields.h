@@ -25,4 +25,13 @@ std::string FormatFixed(double x, int w, int d);
 // exponent. Zero is written with digit 0 and exponent "+00".
 std::string FormatSci(double x, int w);
 
+// The fewest significant digits that read back (by the real token rule of
+// the reads, core/tokens.h) as exactly this double, with "." whatever the
+// locale: without an exponent from 1e-4 up to below 1e16 ("0.58", "1000",
+// "72807.4"), otherwise as printf's "%e" writes it ("5.8e-08"), where
+// Python's repr draws the same line; "inf", "-inf" and "nan" for the values
+// that are no number. For the figures that leave the program beside the
+// report, so that nothing it rounds is lost.
+std::string FormatRoundTrip(double x);
+
 }  // namespace relcalc

@@ -10,20 +10,21 @@ namespace relcalc {
 
 // The products are formed in exactly this order; it decides the last printed
 // digits of the rates.
+double TypeTerm(const ElementCatalogue& catalogue, int row, std::int16_t zoneTemp, std::size_t e) {
+    const ElementType& type = CatalogueRow(catalogue, row);
+    const double factor = 1 + static_cast<double>(zoneTemp) * TempCoefficient(row);
+    return ((type.baseRates[e] * type.count) * type.loadFactor) * factor;
+}
+
 ReliabilityResult ComputeReliability(ElementCatalogue& catalogue, std::int16_t Ts, std::int16_t Tp,
                                      double T) {
     ReliabilityResult result;
     result.zoneTemp = static_cast<std::int16_t>(Ts + 273 + Tp);
-    const double zoneTemp = result.zoneTemp;
 
     for (std::size_t e = 0; e < 3; ++e) {
         double total = 0;
-        for (int row = 1; row <= ElementTypeCount; ++row) {
-            const ElementType& type = CatalogueRow(catalogue, row);
-            const double factor = 1 + zoneTemp * TempCoefficient(row);
-            const double term = ((type.baseRates[e] * type.count) * type.loadFactor) * factor;
-            total = term + total;
-        }
+        for (int row = 1; row <= ElementTypeCount; ++row)
+            total = TypeTerm(catalogue, row, result.zoneTemp, e) + total;
         result.totalRate[e] = total;
     }
 

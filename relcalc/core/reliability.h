@@ -6,6 +6,7 @@
 // five time points, and the per-type failure rates.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "core/catalogue.h"
@@ -22,6 +23,13 @@ struct ReliabilityResult {
     // row 0 ("MIN") holds the lowest probabilities.
     std::array<std::array<double, 3>, 5> probabilityTable{};
 };
+
+// The term of catalogue row `row` in the total failure rate of estimate e
+// (0 minimal, 1 mean, 2 maximal) at the heated zone's temperature: the rate
+// of all the row's elements, its temperature factor included. The total is
+// the sum of the eleven in row order, so each term's share of it is the
+// type's share of the unit's failures.
+double TypeTerm(const ElementCatalogue& catalogue, int row, std::int16_t zoneTemp, std::size_t e);
 
 // Fills the result and writes failureRate into every row of the catalogue.
 // Nothing is sorted or checked: the inputs were validated by the dialogue.

@@ -132,6 +132,19 @@ constexpr Cp866Text kUnusableTerminal = "relcalc: терминал нельзя 
 // The menu entry keeps its terminal window open after the end until Enter.
 constexpr Cp866Text kClosingPrompt = "Нажмите Enter, чтобы закрыть это окно.";
 
+// The picture: words in the case of running text, beside the symbols the
+// program keeps (P(t), T, To, L, MIN, MDL, MAX) and its figures.
+constexpr Cp866Text kPlotTitle = "Надежность изделия: P(t) и доли типов элементов";
+constexpr Cp866Text kPlotCurvesTitle = "Вероятность безотказной работы P(t)";
+constexpr Cp866Text kPlotTableTitle = "Пять точек таблицы отчета, от 0 до T";
+constexpr Cp866Text kPlotSharesTitle = "Доли типов элементов в интенсивности отказа L (MDL)";
+constexpr Cp866Text kPlotHours = "t, час";
+constexpr Cp866Text kPlotThousandHours = "t, тыс. час";
+constexpr Cp866Text kPlotMillionHours = "t, млн час";
+constexpr Cp866Text kPlotHourUnit = "час";
+constexpr Cp866Text kPlotShareAxis = "доля в L, %";
+constexpr Cp866Text kPlotNoElements = "Элементов нет: отказов нет, P(t) = 1.";
+
 struct Source {
     TextId id;
     std::string_view text;
@@ -184,6 +197,16 @@ constexpr Source kSources[] = {
     {TextId::kTooSmallWhatToDo, kTooSmallWhatToDo},
     {TextId::kUnusableTerminal, kUnusableTerminal},
     {TextId::kClosingPrompt, kClosingPrompt},
+    {TextId::kPlotTitle, kPlotTitle},
+    {TextId::kPlotCurvesTitle, kPlotCurvesTitle},
+    {TextId::kPlotTableTitle, kPlotTableTitle},
+    {TextId::kPlotSharesTitle, kPlotSharesTitle},
+    {TextId::kPlotHours, kPlotHours},
+    {TextId::kPlotThousandHours, kPlotThousandHours},
+    {TextId::kPlotMillionHours, kPlotMillionHours},
+    {TextId::kPlotHourUnit, kPlotHourUnit},
+    {TextId::kPlotShareAxis, kPlotShareAxis},
+    {TextId::kPlotNoElements, kPlotNoElements},
 };
 
 // Every text once, in the order of TextId, so that an id is its index.

@@ -79,6 +79,19 @@ enum class TextId : std::uint8_t {
     // The last line of the menu entry's terminal window (relcalc
     // --closing-prompt).
     kClosingPrompt,
+    // The picture of the results (relcalc/plot): its title for screen
+    // readers, the titles of its three panels, the axes, the unit of the
+    // figures in its legend, and the note of a unit without elements.
+    kPlotTitle,
+    kPlotCurvesTitle,
+    kPlotTableTitle,
+    kPlotSharesTitle,
+    kPlotHours,
+    kPlotThousandHours,
+    kPlotMillionHours,
+    kPlotHourUnit,
+    kPlotShareAxis,
+    kPlotNoElements,
     kCount
 };
 

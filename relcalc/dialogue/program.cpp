@@ -7,7 +7,8 @@
 
 namespace relcalc {
 
-int RunProgram(Console& console, ReportDate (*today)(), const OutputTargets& targets) {
+int RunProgram(Console& console, ReportDate (*today)(), const OutputTargets& targets,
+               const AfterReport& afterReport) {
     DialogueOutcome dialogue = RunDialogue(console, targets);
     if (dialogue.failure) return ReportRuntimeError(console, *dialogue.failure);
     DialogueValues& values = dialogue.values;
@@ -21,6 +22,9 @@ int RunProgram(Console& console, ReportDate (*today)(), const OutputTargets& tar
                           values.catalogue, result,           today()};
     if (auto failure = WriteReport(*report.sink, data))
         return ReportRuntimeError(console, *failure);
+    if (afterReport)
+        return afterReport(console,
+                           RunFigures{values.catalogue, result, values.Ts, values.Tp, values.T});
     return 0;
 }
 

@@ -1,9 +1,9 @@
 #include "dialogue/report.h"
 
-#include <cmath>
 #include <ctime>
 
 #include "core/fields.h"
+#include "core/figures.h"
 #include "core/texts.h"
 #include "dialogue/helptext.h"
 #include "dialogue/text_layout.h"
@@ -15,7 +15,6 @@ const char kWriteLocation[] = "WriteReport";
 
 constexpr const char* kDayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
-constexpr const char* kRowLabels[] = {"  MIN", "  MDL", "  MAX"};
 
 // A report line starting with `indent` blanks, with room for the whole
 // line, so that the pieces appended to it need no new allocation.
@@ -28,14 +27,6 @@ std::string Line(int indent) {
 
 std::string Dashes(int n) {
     return std::string(static_cast<std::size_t>(n), '-');
-}
-
-// A total failure rate of 0 has no finite mean time between failures: the
-// field shows "БЕСКОН." (endless), seven characters like the figures it
-// stands for, so the line keeps its layout.
-std::string MtbfField(double mtbf) {
-    if (std::isfinite(mtbf)) return FormatFixed(mtbf, 7, 0);
-    return RightAligned(Tr(TextId::kEndless), 7);
 }
 
 std::string DateLine(const ReportDate& date) {

@@ -119,4 +119,17 @@ TEST(CsvRead, AnOverlongRecordIsSkippedToItsLineEnd) {
     EXPECT_EQ(reads[2].fields, (Fields{"3", "4"}));
 }
 
+TEST(CsvRead, TellsAnEmptyLineFromAnEmptyQuotedValue) {
+    const std::string text = "\n\"\"\n\r\n\"\",\na\n\"\"";
+    std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
+    ASSERT_NE(in, nullptr);
+    Reader reader(in);
+    Fields fields;
+    std::vector<bool> blank;
+    while (reader.Next(fields) == Status::kRecord)
+        blank.push_back(reader.Blank(fields));
+    std::fclose(in);
+    EXPECT_EQ(blank, (std::vector<bool>{true, false, true, false, false, false}));
+}
+
 }  // namespace

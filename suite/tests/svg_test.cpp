@@ -9,6 +9,8 @@
 
 namespace {
 
+using suite::svg::Axes;
+using suite::svg::Document;
 using suite::svg::Escape;
 using suite::svg::NiceTicks;
 using suite::svg::Number;
@@ -90,6 +92,26 @@ TEST(SvgTicks, LabelsTakeThePlacesOfTheStep) {
     EXPECT_EQ(TickLabel(2e-6, 1e-6), "2e-6");
     EXPECT_EQ(TickLabel(0, 1e-6), "0");
     EXPECT_EQ(TickLabel(1.5e-5, 5e-6), "1.5e-5");
+    EXPECT_EQ(TickLabel(9.999e-6, 1e-6), "1e-5");
+    EXPECT_EQ(TickLabel(-9.9999e-5, 1e-5), "-1e-4");
+}
+
+// Two panels that share one frequency axis title only the lower one: an
+// empty title writes no text at all.
+TEST(SvgAxes, AnEmptyTitleIsLeftOut) {
+    const auto titles = [](const std::string& x, const std::string& y) {
+        Document doc(100, 100, "t", "d");
+        Axes{{0, 1, 10, 90}, {0, 1, 90, 10}, NiceTicks(0, 1), NiceTicks(0, 1), x, y}.Draw(doc);
+        const std::string svg = doc.Finish();
+        std::size_t count = 0;
+        for (std::size_t at = svg.find("class=\"title\""); at != std::string::npos;
+             at = svg.find("class=\"title\"", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(titles("f, Hz", "n"), 2u);
+    EXPECT_EQ(titles("", "n"), 1u);
+    EXPECT_EQ(titles("", ""), 0u);
 }
 
 }  // namespace

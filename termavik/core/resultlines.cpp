@@ -1,6 +1,6 @@
 #include "core/resultlines.h"
 
-#include "core/translatable.h"
+#include "suite/translatable.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,16 +24,24 @@ void AppendFixed6(std::string& out, double value) {
         out.append("nan");
         return;
     }
-    const int length = std::snprintf(nullptr, 0, "%.6f", value);
+    // Nearly every figure fits the buffer, and is formatted once; the
+    // largest take over 300 characters and are formatted again at length.
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.6f", value);
     if (length <= 0) return;
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), "%.6f", value);
-    text.pop_back();
+    std::string_view text(buffer, static_cast<std::size_t>(length));
+    std::string whole;
+    if (static_cast<std::size_t>(length) >= sizeof buffer) {
+        whole.assign(static_cast<std::size_t>(length) + 1, '\0');
+        std::snprintf(whole.data(), whole.size(), "%.6f", value);
+        whole.pop_back();
+        text = whole;
+    }
     const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     const auto isPart = [&](char c) { return isDigit(c) || c == '-'; };
     const auto point = std::find_if_not(text.cbegin(), text.cend(), isPart);
     if (point == text.cbegin() || point == text.cend() || !isDigit(point[-1])) {
-        out += text;
+        out.append(text);
         return;
     }
     out.append(text.cbegin(), point);

@@ -168,6 +168,79 @@
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Температуры прибора</source>
+        <extracomment>The picture&apos;s heading.</extracomment>
+        <translation>The unit&apos;s temperatures</translation>
+    </message>
+    <message>
+        <source>Температура, °C</source>
+        <extracomment>The title of the temperature scale, with its unit.</extracomment>
+        <translation>Temperature, °C</translation>
+    </message>
+    <message>
+        <source>tз</source>
+        <extracomment>The zone&apos;s temperature, as the result lines write its symbol.</extracomment>
+        <translation>tz</translation>
+    </message>
+    <message>
+        <source>tm1</source>
+        <extracomment>A mean temperature, as the result lines write its symbol.</extracomment>
+        <translation>tm1</translation>
+    </message>
+    <message>
+        <source>tm2</source>
+        <extracomment>A mean temperature, as the result lines write its symbol.</extracomment>
+        <translation>tm2</translation>
+    </message>
+    <message>
+        <source>tc</source>
+        <extracomment>The ambient temperature, as the dialog writes its symbol.</extracomment>
+        <translation>tc</translation>
+    </message>
+    <message>
+        <source>tдоп</source>
+        <extracomment>The permitted temperature, as the dialog writes its symbol.</extracomment>
+        <translation>tdop</translation>
+    </message>
+    <message>
+        <source>нагретая зона</source>
+        <extracomment>Under tz: what it is the temperature of. About 20 characters.</extracomment>
+        <translation>heated zone</translation>
+    </message>
+    <message>
+        <source>средняя 1</source>
+        <extracomment>Under tm1: the first mean temperature. About 20 characters.</extracomment>
+        <translation>mean 1</translation>
+    </message>
+    <message>
+        <source>средняя 2</source>
+        <extracomment>Under tm2: the second mean temperature. About 20 characters.</extracomment>
+        <translation>mean 2</translation>
+    </message>
+    <message>
+        <source>среда</source>
+        <extracomment>Under tc: the surroundings of the unit. About 20 characters.</extracomment>
+        <translation>environment</translation>
+    </message>
+    <message>
+        <source>допустимая</source>
+        <extracomment>Beside tdop: the temperature the zone may reach.</extracomment>
+        <translation>permitted</translation>
+    </message>
+    <message>
+        <source>Запас</source>
+        <extracomment>Before &quot;tdop − tz = …&quot;: how far the zone stays below tdop.</extracomment>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Превышение</source>
+        <extracomment>Before &quot;tz − tdop = …&quot;: how far the zone goes above tdop.</extracomment>
+        <translation>Excess</translation>
+    </message>
+</context>
+<context>
     <name>ResultLines</name>
     <message>
         <source>Sкс</source>

@@ -1,5 +1,6 @@
 #include "rules/textrules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,16 +133,13 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-// "%.15g" of the C library, which std::to_chars with general notation and a
-// precision is defined to be (the WebAssembly build's C++ library lacks
-// to_chars for double). The application object sets the C library's locale
-// from the environment, so the locale's decimal point, whatever bytes it is,
-// is put back as ".".
-std::string FormatGeneral(double value) {
-    char buf[64];
-    const int length = std::snprintf(buf, sizeof buf, "%.15g", value);
-    if (length <= 0 || length >= static_cast<int>(sizeof buf)) return std::string();
-    const std::string_view text(buf, static_cast<std::size_t>(length));
+namespace {
+
+// A text of the C library's printf made locale-free: the locale's decimal
+// point, whatever bytes it is, is put back as "." (the application object
+// sets the C library's locale from the environment); "inf" and "nan" have
+// none.
+std::string WithFullStop(std::string_view text) {
     const auto isPart = [](char c) { return IsDigit(c) || c == '-' || c == '+' || c == 'e'; };
     std::size_t point = 0;
     while (point < text.size() && isPart(text[point]))
@@ -154,6 +152,40 @@ std::string FormatGeneral(double value) {
     normal += '.';
     normal += text.substr(rest);
     return normal;
+}
+
+// printf's conversion of `value` with one precision, locale-free; the texts
+// here are short ("%.17e" at most, or "%.Nf" of a value below 1e17).
+std::string Printed(const char* format, int precision, double value) {
+    char buf[64];
+    const int length = std::snprintf(buf, sizeof buf, format, precision, value);
+    if (length <= 0 || length >= static_cast<int>(sizeof buf)) return std::string();
+    return WithFullStop(std::string_view(buf, static_cast<std::size_t>(length)));
+}
+
+}  // namespace
+
+// "%.15g" of the C library, which std::to_chars with general notation and a
+// precision is defined to be (the WebAssembly build's C++ library lacks
+// to_chars for double).
+std::string FormatGeneral(double value) {
+    return Printed("%.*g", 15, value);
+}
+
+// The fewest significant digits that read back as the same double (17
+// always do), read back by the exchange's own rule, so that the text is one
+// the dialog and the batch take as exactly this value. Written without an
+// exponent from 1e-5 up to below 1e17, as a person writes figures.
+std::string FormatRoundTrip(double value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+    for (int digits = 1;; ++digits) {
+        const std::string scientific = Printed("%.*e", digits - 1, value);
+        if (digits < 17 && ParseNumber(scientific) != value) continue;
+        const int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1);
+        if (exponent < -5 || exponent >= 17) return scientific;
+        return Printed("%.*f", std::max(0, digits - 1 - exponent), value);
+    }
 }
 
 std::string NumberMessage() {

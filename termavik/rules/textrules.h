@@ -12,6 +12,10 @@ std::optional<double> ParseNumber(std::string_view text);
 std::optional<std::int32_t> ParseInteger(std::string_view text);
 // General notation with up to 15 significant digits (0.2, 120, 1e+20).
 std::string FormatGeneral(double value);
+// The shortest text that reads back as exactly `value` (0.1, 120,
+// 0.30000000000000004, 1e-07, inf, -0), "." whatever the locale, for data
+// that must lose nothing.
+std::string FormatRoundTrip(double value);
 
 // The three standard messages of a refused field.
 std::string NumberMessage();

@@ -1,6 +1,6 @@
 #include "tables/sourcedatatemplate.h"
 
-#include "core/translatable.h"
+#include "suite/translatable.h"
 #include "tables/resource.h"
 
 namespace {

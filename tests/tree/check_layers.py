@@ -6,10 +6,12 @@ headers always). Also: the browser edition's build enters no folder of a
 desktop layer, and no two units of a folder include each other round a
 circle (but the pairs the table allows).
 
-  check_layers.py ROOT [--edges]
+  check_layers.py ROOT [--only PROGRAM] [--edges]
 
-ROOT is the project's root. --edges prints every include between folders.
+ROOT is the project's root. --only checks one program's folders alone;
+--edges prints every include between folders.
 """
+import argparse
 import os
 import re
 import sys
@@ -69,10 +71,10 @@ def resolve(root, program, source_dir, name):
     return None
 
 
-def includes(root, layers):
+def includes(root, layers, programs=PROGRAMS):
     """(file, line, from-layer, to-layer, target) for every include."""
     found = []
-    for program in PROGRAMS:
+    for program in programs:
         for folder, dirs, files in os.walk(os.path.join(root, program)):
             dirs.sort()
             for name in sorted(files):
@@ -144,14 +146,18 @@ def web_folders(root):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    root = os.path.abspath(sys.argv[1])
+    parser = argparse.ArgumentParser(usage=__doc__)
+    parser.add_argument("root")
+    parser.add_argument("--only", choices=PROGRAMS)
+    parser.add_argument("--edges", action="store_true")
+    args = parser.parse_args()
+    root = os.path.abspath(args.root)
     allowed, allowed_circles, desktop_only = read_table(
         os.path.join(os.path.dirname(os.path.abspath(__file__)), "layers.txt"))
     failures = []
     edges = {}
-    for path, number, here, there, target in includes(root, allowed):
+    programs = (args.only,) if args.only else PROGRAMS
+    for path, number, here, there, target in includes(root, allowed, programs):
         if here is None:
             failures.append("%s: in no folder of layers.txt" % path)
             continue
@@ -162,7 +168,7 @@ def main():
                 failures.append("%s:%d: includes %s, in no folder of layers.txt" %
                                 (path, number, target))
             continue
-        if len(sys.argv) == 3:
+        if args.edges:
             print("%s -> %s (%s:%d)" % (here, there, path, number))
         if there not in allowed[here] and "*" not in allowed[here]:
             failures.append("%s:%d: %s includes %s from %s, which it may not" %
@@ -172,7 +178,7 @@ def main():
     for component in circles(edges):
         if component not in allowed_circles:
             failures.append("a circle of includes: %s" % " <-> ".join(sorted(component)))
-    web = web_folders(root)
+    web = [] if args.only else web_folders(root)
     if web is None:
         failures.append("CMakeLists.txt: no browser-edition branch found")
     else:

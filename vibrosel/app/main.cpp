@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <string_view>
 
+#include "app/batch_mode.h"
 #include "app/unit1.h"
 #include "app/usage.h"
 #include "app/window_icon.h"
@@ -8,11 +10,23 @@
 #include "suite/qt_language.h"
 #include "suite/qt_options.h"
 
+namespace {
+
+// The batch's options, then Qt's.
+int OptionValues(std::string_view option) {
+    const int values = vibrosel::BatchOptionValues(option);
+    return values >= 0 ? values : suite::QtOptionValues(option);
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    if (const auto status =
-            suite::AnswerInfoOptions(vibrosel::kUsage, argc, argv, suite::QtOptionValues))
+    if (const auto status = suite::AnswerInfoOptions(vibrosel::kUsage, argc, argv, OptionValues))
         return *status;
-    // The program has no arguments of its own, only Qt's; anything else is
+    // A batch run needs no window: it is done before Qt's GUI is even set up,
+    // so it runs without a display.
+    if (const auto status = vibrosel::RunBatchMode(argc, argv)) return *status;
+    // The window has no arguments of its own, only Qt's; anything else is
     // refused before Qt starts, so the user learns why even without a display.
     if (const int other = suite::FirstNonQtArgument(argc, argv); other < argc)
         return suite::UsageError(vibrosel::kUsage, "unexpected argument", argv[other]);

@@ -1,11 +1,6 @@
 #include "form1/table.h"
 
-// The window's texts are marked for Qt's lupdate, which reads them from this
-// source into the catalogues (vibrosel/i18n) under the context kContext; the
-// mark itself leaves each text as it is, so nothing of Qt is needed here.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "suite/translatable.h"
 
 namespace form1 {
 namespace {

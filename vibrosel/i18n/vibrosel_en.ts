@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Диапазон частот вибрационных</source>
-        <extracomment>The caption of the frequency range, first line: at most 352 px.</extracomment>
+        <extracomment>The caption of the frequency range, first line: at most 368 px.</extracomment>
         <translation>Frequency range of the</translation>
     </message>
     <message>
@@ -267,6 +267,59 @@ Input: the mass of the unit (kg), the stiffness Kz of an absorber (kN/m), the di
 Results: the load on one absorber Pa and the reactions of the absorbers (N), the frequency ratio v and the transmissibility n (dimensionless), the isolation efficiency E (%), the amplitudes Za and Zv (m), the vibration overload nv (in g).
 Numbers are typed with the decimal separator “%1” (for example, %2).
 Version %3</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>Коэффициент передачи и эффективность виброизоляции</source>
+        <extracomment>The picture&apos;s heading, above its two panels; wrapped to the picture&apos;s width (400 px).</extracomment>
+        <translation>Transmissibility and isolation efficiency</translation>
+    </message>
+    <message>
+        <source>Коэффициент передачи n и эффективность виброизоляции Э в зависимости от частоты f, рассчитанные программой для каждой частоты.</source>
+        <extracomment>For screen readers: what the picture shows; the legend&apos;s lines follow it.</extracomment>
+        <translation>Transmissibility n and isolation efficiency E against the frequency f, computed by the program for each frequency.</translation>
+    </message>
+    <message>
+        <source>Коэффициент передачи n</source>
+        <extracomment>The quantity of the upper panel, written above it.</extracomment>
+        <translation>Transmissibility n</translation>
+    </message>
+    <message>
+        <source>Эффективность виброизоляции Э, %</source>
+        <extracomment>The quantity of the lower panel with its unit, written above it (Э is E in English).</extracomment>
+        <translation>Isolation efficiency E, %</translation>
+    </message>
+    <message>
+        <source>Частота f, Гц</source>
+        <extracomment>The frequency axis under the lower panel, with its unit.</extracomment>
+        <translation>Frequency f, Hz</translation>
+    </message>
+    <message>
+        <source>собственная частота f0 = %1 Гц</source>
+        <extracomment>A line of the legend: the natural frequency, %1 its figure.</extracomment>
+        <translation>natural frequency f0 = %1 Hz</translation>
+    </message>
+    <message>
+        <source>рабочая точка: f = %1 Гц, n = %2, Э = %3 %</source>
+        <extracomment>A line of the legend: the working point, %1 the frequency, %2 the transmissibility, %3 the isolation efficiency in percent (E in English).</extracomment>
+        <translation>working point: f = %1 Hz, n = %2, E = %3 %</translation>
+    </message>
+    <message>
+        <source>n &lt; 1, виброизоляция работает: %1</source>
+        <extracomment>A line of the legend: the shaded range where the transmissibility is below 1, %1 the ranges of frequency (the next two entries, joined by commas).</extracomment>
+        <translation>n &lt; 1, the isolation works: %1</translation>
+    </message>
+    <message>
+        <source>f ≥ %1 Гц</source>
+        <extracomment>A range of frequency from %1 on, up to the right edge of the picture and beyond.</extracomment>
+        <translation>f ≥ %1 Hz</translation>
+    </message>
+    <message>
+        <source>f от %1 до %2 Гц</source>
+        <extracomment>A range of frequency from %1 to %2.</extracomment>
+        <translation>f from %1 to %2 Hz</translation>
     </message>
 </context>
 </TS>

@@ -6,8 +6,10 @@
 // with this, so that both show the same for the same texts. With TEXTS (a
 // catalogue's language, "en"), the window speaks that language, as the
 // program does when the locale's messages choose it; without, its own texts.
+// With --widths, only the widths of the nine result labels after each run,
+// which follow their texts as the labels measure them.
 //
-//   vibrosel.answers CASES.json LANGUAGE [TEXTS]   (JSON on standard output)
+//   vibrosel.answers [--widths] CASES.json LANGUAGE [TEXTS]   (JSON on standard output)
 #include <QApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -52,6 +54,14 @@ QJsonObject Run(TForm1& form, const QJsonObject& texts) {
                         box.shown ? QJsonValue(labelsWhileShown) : QJsonValue(QJsonValue::Null)}};
 }
 
+// The result labels' widths, as each sizes itself to its text.
+QJsonObject Widths(TForm1& form) {
+    QJsonObject widths;
+    for (const form1::LabelRow& row : form1::ResultLabels())
+        if (row.result) widths[row.name] = form.findChild<QLabel*>(row.name)->width();
+    return widths;
+}
+
 // Where each control stands in the client area: left, top, width, height
 // (a label's width follows its text).
 QJsonObject Geometry(TForm1& form) {
@@ -74,13 +84,23 @@ QJsonArray TabOrder(TForm1& form) {
     return order;
 }
 
+void Print(const QJsonObject& result) {
+    const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Indented);
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     forms::InitializeToolkit();
+    const bool widthsOnly = argc > 1 && QByteArray(argv[1]) == "--widths";
+    if (widthsOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s CASES.json LANGUAGE [TEXTS]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--widths] CASES.json LANGUAGE [TEXTS]\n", argv[0]);
         return 2;
     }
     const QString texts = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString();
@@ -104,9 +124,17 @@ int main(int argc, char** argv) {
         TForm1 form;
         form.show();
         QJsonArray runs;
-        for (const QJsonValue& run : c["runs"].toArray())
-            runs.append(Run(form, run.toObject()));
+        for (const QJsonValue& run : c["runs"].toArray()) {
+            const QJsonObject answer = Run(form, run.toObject());
+            runs.append(widthsOnly ? QJsonValue(Widths(form)) : QJsonValue(answer));
+        }
         answers.append(QJsonObject{{"name", c["name"]}, {"runs", runs}});
+    }
+    if (widthsOnly) {
+        QJsonObject result{{"language", language}, {"cases", answers}};
+        if (!texts.isEmpty()) result["texts"] = texts;
+        Print(result);
+        return 0;
     }
     TForm1 form;
     form.show();
@@ -116,7 +144,6 @@ int main(int argc, char** argv) {
         {"tabOrder", TabOrder(form)}, {"info", Box(vibrosel_test::TriggerAndAnswer(form.N3))},
     };
     if (!texts.isEmpty()) result["texts"] = texts;
-    const QByteArray json = QJsonDocument(result).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    Print(result);
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "core/fixed4.h"
 #include "core/isolation.h"
 #include "form1/table.h"
+#include "page_box.h"
 #include "web/glue/json_writer.h"
 
 namespace {
@@ -24,6 +25,20 @@ EM_JS(void, PageSetLabel, (const char* name, const char* number, const char* suf
       { Module.onLabel(UTF8ToString(name), UTF8ToString(number), UTF8ToString(suffix)); });
 EM_JS(void, PageNotice, (const char* text), { Module.onNotice(UTF8ToString(text)); });
 EM_JS(void, PageError, (const char* text), { Module.onError(UTF8ToString(text)); });
+
+// The text of an edit box at the moment the computation reads it, as the
+// desktop reads its edit boxes, in two steps: its size in UTF-8 bytes, then
+// the bytes into a buffer of that size on the heap. A text of any length
+// thus never passes through the stack, which would overflow (and corrupt the
+// memory behind it) for texts of about a million characters.
+EM_JS(int, PageTextBytes, (int input), {
+    Module.textBeingRead = new TextEncoder().encode(Module.readInput(input));
+    return Module.textBeingRead.length;
+});
+EM_JS(void, PageTakeText, (char* buffer), {
+    HEAPU8.set(Module.textBeingRead, buffer);
+    Module.textBeingRead = null;
+});
 
 // The desktop's title rule, for the executable "vibrosel": its name, the first
 // letter as it is and every later one in lower case.
@@ -130,10 +145,23 @@ class LabelSink : public vibrosel::ResultSink {
     std::string separator_;
 };
 
+// The computation's figures, each read from its edit box in the page when
+// the computation needs it.
+class PageSource : public vibrosel::InputSource {
+  public:
+    std::string Read(vibrosel::Input which) override { return PageBoxText(which); }
+};
+
 std::string layoutText;  // kept until the page has read it
 std::string infoText;    // the same
 
 }  // namespace
+
+std::string PageBoxText(vibrosel::Input which) {
+    std::string text(static_cast<std::size_t>(PageTextBytes(static_cast<int>(which))), '\0');
+    PageTakeText(text.data());
+    return text;
+}
 
 extern "C" {
 
@@ -149,20 +177,19 @@ EMSCRIPTEN_KEEPALIVE const char* vibrosel_info(const char* text, const char* sep
     return infoText.c_str();
 }
 
-// "Расчет" on the six texts (m, Y1, Y3, Kz, f, a, as the page's edit boxes
-// hold them): the notice for an empty mass (its source text, which the page
-// translates), else the computation, whose results go to the labels one by
-// one and whose failure, if any, to the error box with a full stop added, in
-// English in every language.
-EMSCRIPTEN_KEEPALIVE void vibrosel_calculate(const char* separator, const char* m, const char* y1,
-                                             const char* y3, const char* kz, const char* f,
-                                             const char* a) {
+// "Расчет" on the texts of the page's edit boxes (read through the page's
+// readInput(input), with input the index of m, Y1, Y3, Kz, f, a): the notice
+// for an empty mass (its source text, which the page translates), else the
+// computation, whose results go to the labels one by one and whose failure,
+// if any, to the error box with a full stop added, in English in every
+// language.
+EMSCRIPTEN_KEEPALIVE void vibrosel_calculate(const char* separator) {
+    PageSource source;
     // Only the mass is checked for emptiness; blanks are not empty.
-    if (*m == '\0') {
+    if (source.Read(vibrosel::Input::m).empty()) {
         PageNotice(form1::kEmptyMassNotice);
         return;
     }
-    vibrosel::TextSource source({m, y1, y3, kz, f, a});
     LabelSink sink(separator);
     const std::optional<vibrosel::Failure> failure =
         vibrosel::ComputeIsolation(source, sink, separator);

@@ -48,9 +48,10 @@ class Reader {
     explicit Reader(std::FILE* in, std::size_t maxRecord = 1 << 16) : in_(in), max_(maxRecord) {}
 
     // The next record. An empty line is a record of one empty field, as in
-    // RFC 4180; callers pass over those where they mean nothing.
+    // RFC 4180; callers pass over those where they mean nothing (Blank).
     Status Next(std::vector<std::string>& fields) {
         fields.clear();
+        quotedAny_ = false;
         int c = Get();
         if (c == EOF) return Status::kEnd;
         startLine_ = ++line_;
@@ -89,7 +90,7 @@ class Reader {
                 continue;
             }
             if (c == '"' && field.empty() && !afterQuote) {
-                quoted = true;
+                quoted = quotedAny_ = true;
                 continue;
             }
             if (c == '"' || (afterQuote && c != '\r')) malformed = true;
@@ -99,6 +100,12 @@ class Reader {
 
     // The line of the input the last record started on, from 1.
     std::size_t Line() const { return startLine_; }
+
+    // Whether the last record was an empty line: one empty field that no
+    // quotes made ("" is an empty value, not an empty line).
+    bool Blank(const std::vector<std::string>& fields) const {
+        return fields.size() == 1 && fields[0].empty() && !quotedAny_;
+    }
 
   private:
     // A batch reads one stream from one thread: no locking per character.
@@ -116,6 +123,7 @@ class Reader {
     std::FILE* in_;
     std::size_t max_;
     std::size_t line_ = 0, startLine_ = 0;
+    bool quotedAny_ = false;
 };
 
 }  // namespace suite::csv

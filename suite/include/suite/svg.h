@@ -113,8 +113,13 @@ inline Ticks NiceTicks(double low, double high, int wanted = 5) {
 // steps below a ten-thousandth.
 inline std::string TickLabel(double value, double step) {
     if (step > 0 && step < 1e-4 && value != 0) {
-        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
-        const double mantissa = value / std::pow(10.0, exponent);
+        int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value)) + 1e-9));
+        double mantissa = value / std::pow(10.0, exponent);
+        // A mantissa that rounds to ten (9.999e-6) is written as 1e-5.
+        if (std::fabs(mantissa) >= 9.995) {
+            mantissa /= 10;
+            ++exponent;
+        }
         return Number(mantissa, 2) + "e" + std::to_string(exponent);
     }
     int decimals = 0;
@@ -196,7 +201,8 @@ class Document {
 };
 
 // Axes at the edges of a plotting area, with ticks, their labels, faint
-// grid lines and the two titles (each a quantity with its unit).
+// grid lines and the two titles (each a quantity with its unit; an empty
+// title is left out).
 struct Axes {
     Scale x, y;
     Ticks xTicks, yTicks;
@@ -218,8 +224,10 @@ struct Axes {
         }
         doc.Line(left, bottom, right, bottom, "axis");
         doc.Line(left, top, left, bottom, "axis");
-        doc.Text((left + right) / 2, bottom + 34, xTitle, "title", "middle");
-        doc.Text(left - 44, (top + bottom) / 2, yTitle, "title", "middle", -90);
+        // An axis without a title (one of two panels that share it) has none.
+        if (!xTitle.empty()) doc.Text((left + right) / 2, bottom + 34, xTitle, "title", "middle");
+        if (!yTitle.empty())
+            doc.Text(left - 44, (top + bottom) / 2, yTitle, "title", "middle", -90);
     }
 };
 

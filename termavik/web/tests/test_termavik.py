@@ -50,7 +50,11 @@ def pdf_words(pdf):
 class Driving:
     """Drives the page as a user does: its dialog, the message box, the view."""
 
-    def start(self, query=""):
+    def start(self, query="", keep=False):
+        """Opens the page; unless asked to keep them, without the figures
+        the page remembers from an earlier test."""
+        if not keep and self.driver.current_url.startswith(webtest.site.url):
+            self.script("localStorage.removeItem('termavik-inputs');")
         self.open("termavik/index.html" + query)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
         self.assertTrue(self.script("return document.getElementById('SourceData').open;"))
@@ -112,7 +116,7 @@ class Driving:
         title past its frame, a button's text past its face."""
         return self.script(
             "const out = [];"
-            "for (const e of document.querySelectorAll('#SourceDataClient > *')) {"
+            "for (const e of document.querySelectorAll('#SourceDataClient .control')) {"
             "  const holder = e.tagName === 'FIELDSET' ? e.querySelector('legend') : e;"
             "  const rects = [];"
             "  for (const n of holder.childNodes) {"

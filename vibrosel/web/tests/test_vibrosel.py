@@ -44,9 +44,35 @@ class FormPage(webtest.PageTest):
         super().setUpClass()
         cls.answers = load(cls.answers_file) if cls.answers_file else None
 
-    def start(self):
-        self.open("vibrosel/index.html" + self.query)
+    def start(self, fragment="", forget=True):
+        """Opens the page as a first visit (forget: nothing remembered from
+        the tests before in this browser) or as a later one, with `fragment`
+        at the end of the address."""
+        if forget:
+            self.forget_visits()
+        if fragment:
+            # Another fragment alone would not load the page again.
+            self.driver.get("about:blank")
+        self.open("vibrosel/index.html" + self.query + fragment)
         self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
+
+    def forget_visits(self):
+        """What the site keeps in this browser (the inputs remembered, the
+        language chosen), cleared."""
+        self.driver.execute_cdp_cmd("Storage.clearDataForOrigin", {
+            "origin": webtest.site.url.rstrip("/"),
+            "storageTypes": "local_storage,session_storage"})
+
+    def geometry(self):
+        """Each control's place in the client area: left, top, width, height."""
+        return self.script(
+            "const client = document.getElementById('Form1Client').getBoundingClientRect();"
+            "const out = {};"
+            "for (const e of document.getElementById('Form1Client').children) {"
+            "  const r = e.getBoundingClientRect();"
+            "  out[e.id] = [r.left - client.left, r.top - client.top, r.width, r.height];"
+            "}"
+            "return out;")
 
     def element(self, name):
         return self.driver.find_element(By.ID, name)
@@ -125,14 +151,7 @@ class RussianPage(FormPage):
 
     def test_every_control_where_the_desktop_places_it(self):
         self.start()
-        placed = self.script(
-            "const client = document.getElementById('Form1Client').getBoundingClientRect();"
-            "const out = {};"
-            "for (const e of document.getElementById('Form1Client').children) {"
-            "  const r = e.getBoundingClientRect();"
-            "  out[e.id] = [r.left - client.left, r.top - client.top, r.width, r.height];"
-            "}"
-            "return out;")
+        placed = self.geometry()
         desktop = self.answers["geometry"]
         self.assertEqual(sorted(placed), sorted(desktop))
         for name, (left, top, width, height) in desktop.items():
