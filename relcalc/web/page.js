@@ -532,7 +532,8 @@
     const chosen = replayFile.files[0];
     replayFile.value = "";
     if (!chosen) return;
-    chosen.arrayBuffer().then(buffer => {
+    // A file chosen before the program has loaded is replayed once it has.
+    Promise.all([chosen.arrayBuffer(), programLoaded]).then(([buffer]) => {
       replayStatus.textContent = suiteLanguage.tr("relcalc-page", "Ответы из файла %1 повторяются…").replace("%1", chosen.name);
       start(new Uint8Array(buffer));
     }, () => {
@@ -661,7 +662,12 @@
   running = true;
   const program = document.createElement("script");
   program.src = "relcalc.js";
-  program.addEventListener("load", () => start(null, true));
+  let loaded = null;
+  const programLoaded = new Promise(resolve => { loaded = resolve; });
+  program.addEventListener("load", () => {
+    start(null, true);
+    loaded();
+  });
   let loading = false;
   const load = () => {
     if (!loading) document.head.appendChild(program);

@@ -15,6 +15,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
+import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -105,6 +107,14 @@ class Page(base.RelcalcPage):
             "DOM.querySelector", {"nodeId": document["root"]["nodeId"], "selector": "#answers-file"})
         self.driver.execute_cdp_cmd("DOM.setFileInputFiles",
                                     {"nodeId": node["nodeId"], "files": [os.path.abspath(path)]})
+
+    def answers_file(self, data):
+        folder = tempfile.mkdtemp(prefix="relcalc-answers-")
+        self.addCleanup(shutil.rmtree, folder)
+        path = os.path.join(folder, "answers.txt")
+        with open(path, "wb") as file:
+            file.write(data)
+        return path
 
     def typed_worked_example(self):
         """The worked example typed as its answers file holds it (no help
@@ -302,6 +312,50 @@ class FirstScreenTest(Page):
 
 
 class FirstScreenEnglishTest(FirstScreenTest):
+    lang = "en"
+    language = "en-US"
+
+
+class BeforeTheProgramTest(Page):
+    """Keys typed and an answers file chosen while the program's script is
+    still on its way (held back by the server until the test lets it go):
+    the first run takes them once it has started."""
+
+    def setUp(self):
+        held = self.held = threading.Event()
+
+        class Holding(webtest._QuietHandler):
+            def do_GET(self):  # noqa: N802 - the base class's name
+                if urllib.parse.urlsplit(self.path).path.endswith("/relcalc/relcalc.js"):
+                    held.wait(webtest.WAIT_LIMIT_S)
+                super().do_GET()
+
+        self.server = webtest.Site(webtest.site.folder, handler=Holding)
+        self.addCleanup(self.server.close)
+        self.addCleanup(held.set)  # before the server closes
+        self.browser.clear_downloads()
+        self.driver.get(self.server.url + "relcalc/index.html?lang=" + self.lang)
+        self.wait_for_script("return document.getElementById('screen').dataset.ready;",
+                             "the first screen")
+        self.assertFalse(self.script("return typeof relcalcModule !== 'undefined';"))
+
+    def test_keys_typed_meanwhile_are_the_first_runs(self):
+        self.driver.find_element("id", "rows").click()
+        ActionChains(self.driver).send_keys(Keys.ENTER * 3 + "NN").perform()
+        self.held.set()
+        self.wait_idle()
+        self.assertEqual(self.download_answers(), b"\n\n\nN\nN\n")
+
+    def test_an_answers_file_chosen_meanwhile_is_replayed_once_the_program_is_there(self):
+        before = datetime.date.today()
+        self.choose_replay_file(self.answers_file(worked_example_answers(self.texts["performer"])))
+        self.held.set()
+        self.assertEqual(self.wait_end(), 0)
+        after = datetime.date.today()
+        self.assertIn(self.browser.downloaded("report.txt"), self.expected_report_bytes(before, after))
+
+
+class BeforeTheProgramEnglishTest(BeforeTheProgramTest):
     lang = "en"
     language = "en-US"
 
@@ -508,14 +562,6 @@ class ApostropheEnglishTest(ApostropheTest):
 # ---- Answers kept and replayed ----------------------------------------------
 
 class AnswersTest(Page):
-    def answers_file(self, data):
-        folder = tempfile.mkdtemp(prefix="relcalc-answers-")
-        self.addCleanup(shutil.rmtree, folder)
-        path = os.path.join(folder, "answers.txt")
-        with open(path, "wb") as file:
-            file.write(data)
-        return path
-
     def test_the_worked_examples_answers_replayed_give_the_desktops_report(self):
         before = datetime.date.today()
         self.choose_replay_file(self.answers_file(worked_example_answers(self.texts["performer"])))
