@@ -64,6 +64,11 @@ class Backend {
     // line end) for the line read to echo. Backends that deliver single keys
     // return nullopt, and the line is edited from keys.
     virtual std::optional<std::string> ReadWholeLine(const Screen&) { return std::nullopt; }
+    // Told each answer as the console takes it: a line as it was entered
+    // (CP866, edited, without its line end) and a key read on its own, so
+    // that a backend can keep the answers of a run.
+    virtual void TookLine(std::string_view) {}
+    virtual void TookKey(Key) {}
     // Shows the screen, then waits until `fd` is ready for the poll() events
     // given, for at most timeoutMs (negative: no limit; fd -1: only the
     // time), watching the keyboard meanwhile: the interrupt key ends the wait

@@ -115,6 +115,7 @@ void Console::ReadLine() {
         line = EditLine();
     }
     if (drawn_) screen_.LineEnd();
+    backend_.TookLine(line);
     buffer_.erase(0, pos_);
     pos_ = 0;
     buffer_ += line;
@@ -159,6 +160,7 @@ void Console::SkipLine() {
 
 std::uint8_t Console::ReadKeyPress() {
     const Key key = NextKey();
+    backend_.TookKey(key);
     return key.kind == Key::Kind::Character ? key.code : 0;
 }
 

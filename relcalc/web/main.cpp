@@ -3,7 +3,10 @@
 // page chooses the language with relcalc_set_language (the code of the
 // page's, suiteLanguage.current: "" for the program's own texts, "en"),
 // starts a run with ccall("relcalc_run", ..., {async: true}) and gets its
-// exit status: 0, a run-time error's number, or 255 after Ctrl-C.
+// exit status: 0, a run-time error's number, or 255 after Ctrl-C. A run
+// started with replay 1 first takes its answers from the file the page
+// holds, as scripted input; relcalc_answers gives the answers of the run so
+// far in that form.
 //
 // Once a run has written its report and ended, its results go to the page as
 // the event "relcalc-results" on the document (detail: svg, the picture of
@@ -53,10 +56,10 @@ struct KeptRun {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE int relcalc_run() {
+extern "C" EMSCRIPTEN_KEEPALIVE int relcalc_run(int replay) {
     relcalc_page_run_started();
     std::optional<KeptRun> kept;
-    relcalc::BrowserBackend backend;
+    relcalc::BrowserBackend backend(replay != 0);
     const int status = relcalc::RunOnBackend(backend, [&kept](relcalc::Console& console) {
         return relcalc::RunProgram(console, relcalc::Today, relcalc::BrowserTargets(),
                                    [&kept](relcalc::Console&, const relcalc::RunFigures& figures) {
@@ -72,4 +75,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int relcalc_run() {
                              relcalc::TablesCsv(figures).c_str());
     }
     return status;
+}
+
+// UTF-8, valid until the next run starts or takes an answer.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* relcalc_answers() {
+    return relcalc::RunAnswers().c_str();
 }

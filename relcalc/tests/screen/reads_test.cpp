@@ -270,6 +270,34 @@ TEST(Reads, InterruptKeyWritesCaretCAndALineEndInAnyRead) {
     }
 }
 
+// A backend that keeps the answers of a run (the page's download of them)
+// is told each line as it was entered, edits done, and each key read on its
+// own; an interrupted read gives nothing.
+TEST(Reads, EachAnswerIsToldToTheBackendAsTaken) {
+    struct Recording : TestBackend {
+        std::vector<std::string> taken;
+        void TookLine(std::string_view line) override { taken.push_back("line " + Utf8(line)); }
+        void TookKey(Key key) override {
+            const std::string character(1, static_cast<char>(key.code));
+            taken.push_back(key.kind == Key::Kind::Special ? "special" : "key " + Utf8(character));
+        }
+    };
+    Recording keys;
+    keys.Type("12x").Press(keys::kBackspace).Type(" 5\r");
+    keys.Type("N").Press(Key::Special()).Press(keys::kCtrlD).Press(keys::kCtrlF).Type("\r");
+    keys.Type("Иван").Press(keys::kCtrlC);
+    Console console(keys);
+    EXPECT_EQ(console.ReadInteger(), 12);
+    EXPECT_EQ(console.ReadKeyPress(), 'N');  // the buffer still holds " 5"
+    EXPECT_EQ(console.ReadInteger(), 5);
+    EXPECT_EQ(console.ReadKeyPress(), 0);
+    console.SkipLine();
+    EXPECT_EQ(Utf8(console.ReadText(80)), "12 5");  // Ctrl-D and Ctrl-F: the previous line
+    console.SkipLine();
+    EXPECT_THROW(console.ReadText(80), Interrupted);
+    EXPECT_EQ(keys.taken, (std::vector<std::string>{"line 12 5", "key N", "special", "line 12 5"}));
+}
+
 TEST(Reads, EndOfTheKeysEndsTheReadInsteadOfLooping) {
     TestBackend keys;
     keys.Type("abc\r");
