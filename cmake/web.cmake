@@ -37,6 +37,8 @@ function(suite_add_web_page)
   set(out ${SUITE_WEB_SITE}/${P_NAME})
   add_executable(${target} ${P_SOURCES})
   target_link_libraries(${target} PRIVATE ${P_LIBS})
+  # The glue's headers (web/glue) build on the suite's shared ones.
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/suite/include)
   # emscripten writes the script and the module beside each other in the
   # build folder; the site gets the two packed into one script.
   set(linked ${CMAKE_CURRENT_BINARY_DIR}/linked)

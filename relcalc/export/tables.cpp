@@ -6,6 +6,7 @@
 #include "core/cp866.h"
 #include "core/fields.h"
 #include "suite/csv.h"
+#include "suite/json.h"
 
 namespace relcalc {
 namespace tables {
@@ -90,25 +91,6 @@ ResultTable Time(const RunFigures& figures) {
     return table;
 }
 
-void Quoted(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    out += '"';
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            out += "\\u00";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
-}
-
 // A figure as a JSON number: JSON has none for infinity or NaN.
 void Number(std::string& out, const std::string& text) {
     const bool number = !text.empty() && text != "nan" && text.find("inf") == std::string::npos;
@@ -152,18 +134,18 @@ std::string TablesJson(const RunFigures& figures) {
     for (const ResultTable& table : ResultTables(figures)) {
         if (json.size() > 1) json += ",";
         json += "\n";
-        tables::Quoted(json, table.name);
+        suite::json::AppendString(json, table.name);
         json += ": [";
         for (std::size_t i = 0; i < table.rows.size(); ++i) {
             json += i ? ",\n  {" : "\n  {";
             for (std::size_t c = 0; c < table.columns.size(); ++c) {
                 if (c) json += ", ";
-                tables::Quoted(json, table.columns[c].name);
+                suite::json::AppendString(json, table.columns[c].name);
                 json += ": ";
                 if (table.columns[c].number)
                     tables::Number(json, table.rows[i][c]);
                 else
-                    tables::Quoted(json, table.rows[i][c]);
+                    suite::json::AppendString(json, table.rows[i][c]);
             }
             json += "}";
         }

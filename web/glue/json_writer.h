@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "suite/json.h"
+
 namespace web {
 
 class JsonWriter {
@@ -68,24 +70,7 @@ class JsonWriter {
         if (!first_ && !text_.empty()) text_ += ',';
         first_ = false;
     }
-    void Quoted(std::string_view s) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        text_ += '"';
-        for (const char c : s) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                text_ += '\\';
-                text_ += c;
-            } else if (u < 0x20) {
-                text_ += "\\u00";
-                text_ += kHex[u >> 4];
-                text_ += kHex[u & 15];
-            } else {
-                text_ += c;
-            }
-        }
-        text_ += '"';
-    }
+    void Quoted(std::string_view s) { suite::json::AppendString(text_, s); }
 
     std::string text_;
     bool first_ = true;
