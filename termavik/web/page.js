@@ -43,8 +43,6 @@
     if (module) return module.ccall(name, "string", args.map((a) => typeof a), args);
     return kPrepared[callKey(name, args)];
   }
-  // A command that needs the module, given before it has started, is done
-  // once it has (once, however often it was given meanwhile).
   // The module's script comes last (it is the largest), so that the page's
   // own scripts and its first screen do not wait for it.
   const starting = new Promise((resolve) => {
@@ -53,6 +51,8 @@
   }).then(() => termavikModule({})).then((m) => {
     module = m;
   });
+  // A command that needs the module, given before it has started, is done
+  // once it has (once, however often it was given meanwhile).
   function whenStarted(command) {
     let waiting = false;
     return (...args) => {

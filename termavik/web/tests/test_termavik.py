@@ -323,14 +323,18 @@ class BeforeTheProgram(Driving, webtest.PageTest):
         cls.held.close()
         super().tearDownClass()
 
-    def test_the_dialog_is_drawn_and_a_calculation_waits_for_the_program(self):
+    def open_held(self):
+        """The page with its program held back, at its first screen."""
         HoldingHandler.released.clear()
+        self.driver.get("about:blank")
         self.driver.get(self.held.url + "termavik/index.html")
-        self.wait_for_script("return location.port === arguments[0];", "the page",
-                             str(self.held.port))
-        self.wait_for_script("return performance.getEntriesByName('suite-first-screen').length;",
-                             "the first screen")
+        self.wait_for_script("return location.port === arguments[0] &&"
+                             " performance.getEntriesByName('suite-first-screen').length;",
+                             "the first screen", str(self.held.port))
         self.assertFalse(self.script("return 'termavikModule' in window;"))
+
+    def test_the_dialog_is_drawn_and_a_calculation_waits_for_the_program(self):
+        self.open_held()
         self.assert_placed_as_the_desktop()
         self.assertEqual(self.active(), "c1")
         # Given twice meanwhile, "Расчет" is done once the program is there.
@@ -343,6 +347,16 @@ class BeforeTheProgram(Driving, webtest.PageTest):
                              " !document.getElementById('SourceData').open;", "the calculation")
         self.assertFalse(self.script("return document.getElementById('Box').open;"))
         self.assertEqual(self.lines(), ANSWERS["cases"][0]["lines"])
+
+    def test_a_dialog_refused_before_the_program_leaves_the_view_empty(self):
+        self.open_held()
+        self.element("c1").send_keys(Keys.ESCAPE)
+        self.assertFalse(self.script("return document.getElementById('SourceData').open;"))
+        HoldingHandler.released.set()
+        self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
+        self.assertEqual(self.lines(), [])
+        self.assertEqual([e["message"] for e in self.driver.get_log("browser")
+                          if e["source"] == "javascript"], [])
 
     def test_the_prepared_answers_are_the_programs(self):
         self.start()
