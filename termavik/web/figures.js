@@ -29,7 +29,8 @@
   }
 
   document.addEventListener("termavik-drawn", (event) => {
-    if (!module) {
+    // (The view emptied before the module has started comes without it.)
+    if (!module && event.detail.module) {
       module = event.detail.module;
       handOverWords();
     }

@@ -31,6 +31,43 @@
   let refused = null;  // {id, message} while the message box is up
   let shell = null;  // the shell's tables
 
+  // The module's answers: until it has started, those the build had of the
+  // same module as it starts (termavik-tables.js: the shell, and the
+  // templates with the default figures), so that the first screen is drawn
+  // while it is still starting; then its own. `known` says whether a call
+  // can be answered yet.
+  const kPrepared = (window.suiteModuleTables || {}).termavik || {};
+  const callKey = (name, args) => `${name}(${args.map((a) => JSON.stringify(a)).join(",")})`;
+  const known = (name, ...args) => module !== null || callKey(name, args) in kPrepared;
+  function answer(name, ...args) {
+    if (module) return module.ccall(name, "string", args.map((a) => typeof a), args);
+    return kPrepared[callKey(name, args)];
+  }
+  // The module's script comes last (it is the largest), so that the page's
+  // own scripts and its first screen do not wait for it.
+  const starting = new Promise((resolve) => {
+    if (window.termavikModule) resolve();
+    else document.addEventListener("DOMContentLoaded", resolve, { once: true });
+  }).then(() => termavikModule({})).then((m) => {
+    module = m;
+  });
+  // A command that needs the module, given before it has started, is done
+  // once it has (once, however often it was given meanwhile).
+  function whenStarted(command) {
+    let waiting = false;
+    return (...args) => {
+      if (module) return command(...args);
+      if (!waiting) {
+        waiting = true;
+        starting.then(() => {
+          waiting = false;
+          command(...args);
+        });
+      }
+      return undefined;
+    };
+  }
+
   // ---- texts handed to the core ----
   // In pieces of at most this many UTF-16 units (at most three bytes each in
   // UTF-8), each copied onto the stack for one call: a text of any length
@@ -65,7 +102,7 @@
     await document.fonts.load(font);
     const context = document.createElement("canvas").getContext("2d");
     context.font = font;
-    const sample = module.ccall("termavik_width_sample", "string", [], []);
+    const sample = answer("termavik_width_sample");
     const m = context.measureText(sample);
     return {
       sampleAdvance: Math.round(m.width),
@@ -74,8 +111,7 @@
   }
 
   function templates() {
-    return JSON.parse(module.ccall("termavik_templates", "string", ["number", "number"],
-                                   [units.sampleAdvance, units.height]));
+    return JSON.parse(answer("termavik_templates", units.sampleAdvance, units.height));
   }
 
   // A control's place, relative to the group box that holds it, if any.
@@ -273,7 +309,14 @@
     dialog.scrollTop = 0;
   }
 
+  // "Расчет" given before the module has started is done once it has, if
+  // the dialog is still open then.
+  const acceptOpen = whenStarted(() => {
+    if ($("SourceData").open) accept();
+  });
+
   function accept() {
+    if (!module) return acceptOpen();
     const client = $("SourceDataClient");
     for (const edit of client.querySelectorAll("input.edit")) sendText(Number(edit.id.slice(1)), edit.value);
     const groups = new Set([...client.querySelectorAll("input[type=radio]")].map((r) => r.name));
@@ -525,13 +568,13 @@
     }
   });
 
-  $("DefaultsButton").addEventListener("click", () => {
+  $("DefaultsButton").addEventListener("click", whenStarted(() => {
     module.ccall("termavik_defaults", null, [], []);
     keep("");
     $("LinkBox").hidden = true;
     notice(suiteLanguage.tr("termavik-page", "Цифры по умолчанию восстановлены."));
     openSourceData();
-  });
+  }));
 
   // ---- the main window ----
   // The library's standard command ids (termavik/rules/commandids.h).
@@ -966,22 +1009,29 @@
   $("AgainButton").textContent = `${tr("Исходные данные", "CSourceDataDlg")}…`;
   $("AgainButton").addEventListener("click", openSourceData);
 
-  termavikModule({}).then(async (m) => {
-    module = m;
+  // The first screen: the main window with the input dialog, its figures
+  // those of a link, else those last accepted in this browser (read by the
+  // module), else the defaults (in the templates); drawn from the build's
+  // answers where it has them, the page ready once the module has started.
+  (async () => {
+    const fromAddress = window.location.hash.slice(1);
+    const kept = fromAddress ? null : stored();
+    if (fromAddress || kept || !known("termavik_templates", 0, 0) || !known("termavik_width_sample"))
+      await starting;
     units = { sampleAdvance: 0, height: 0 };  // the font's name needs no measure
     units = await measure(templates().sourceData);
-    shell = JSON.parse(module.ccall("termavik_shell", "string", [], []));
+    if (!known("termavik_templates", units.sampleAdvance, units.height) || !known("termavik_shell"))
+      await starting;
+    shell = JSON.parse(answer("termavik_shell"));
     buildMenuBar();
     buildToolBar();
     showPrompt(null);
     $("Loading").hidden = true;
-    // The figures of a link, else those last accepted in this browser.
-    const fromAddress = window.location.hash.slice(1);
-    const kept = fromAddress ? null : stored();
     if (fromAddress) loadFigures(fromAddress, true);
     else if (kept) loadFigures(kept, false);
     openSourceData();
     performance.mark("suite-first-screen");
+    await starting;
     document.documentElement.dataset.ready = "true";
-  });
+  })();
 })();

@@ -20,9 +20,10 @@
   // missing).
   const kTwins = { "Times New Roman": "Liberation Serif", "MS Sans Serif": "Liberation Sans" };
 
-  // The decimal separator of the page's language, as the desktop takes its
-  // own from the locale: a comma for Russian, a full stop for English.
-  function decimalSeparator(language) {
+  // The decimal separator of a language tag as the browser's Intl writes
+  // numbers in it (the desktop takes its own from the locale): a comma for
+  // Russian, a full stop for English; a full stop for a tag it cannot read.
+  function intlSeparator(language) {
     try {
       const parts = new Intl.NumberFormat(language).formatToParts(1.5);
       const decimal = parts.find((p) => p.type === "decimal");
@@ -32,6 +33,28 @@
     }
     return ".";
   }
+
+  // Intl's first use in a page costs some ten milliseconds of its first
+  // screen, so the tags of the page's own languages are answered without it,
+  // as Intl answers them (a test checks every such tag against the
+  // browser's Intl): a comma for Russian wherever, for English a full stop
+  // but in these regions. Any other tag is Intl's to answer.
+  const kEnglishCommaRegions = new Set([
+    "AT", "BE", "CZ", "DD", "DE", "DK", "EE", "ES", "FI", "FR", "FX", "GE", "HU", "ID", "IT",
+    "LT", "LV", "NL", "NO", "PL", "PT", "RO", "SE", "SI", "SK", "UA", "ZA", "040", "056",
+    "200", "203", "208", "233", "246", "249", "250", "268", "276", "278", "280", "348", "360",
+    "380", "428", "440", "528", "578", "616", "620", "642", "703", "705", "710", "724", "752",
+    "804"]);
+  function knownSeparator(language) {
+    const tag = /^(ru|en)(?:-([a-z]{2}|[0-9]{3}))?$/i.exec(language || "");
+    if (!tag) return null;
+    if (tag[1].toLowerCase() === "ru") return ",";
+    return kEnglishCommaRegions.has((tag[2] || "").toUpperCase()) ? "," : ".";
+  }
+
+  const decimalSeparator = (language) => knownSeparator(language) ?? intlSeparator(language);
+  // For the test that holds the known answers to Intl's.
+  window.vibroselSeparators = { known: knownSeparator, intl: intlSeparator };
 
   const separator = decimalSeparator(navigator.language);
   const $ = (id) => document.getElementById(id);
@@ -86,6 +109,25 @@
 
   const fontOf = new Map();  // label -> its font as a canvas takes it
   let measurer = null;
+  let measuring = null;  // the font the measurer was last given
+  // What the canvas measured, by font and text: the labels share most of
+  // their letters and pairs, and are measured more than once. Forgotten
+  // when a face arrives, which may change every measure.
+  const measures = new Map();
+
+  function measure(text, font) {
+    let known = measures.get(font);
+    if (!known) measures.set(font, (known = new Map()));
+    let metrics = known.get(text);
+    if (!metrics) {
+      measurer = measurer || document.createElement("canvas").getContext("2d");
+      if (measuring !== font) measurer.font = measuring = font;
+      const m = measurer.measureText(text);
+      metrics = { width: m.width, inkRight: m.actualBoundingBoxRight };
+      known.set(text, metrics);
+    }
+    return metrics;
+  }
 
   // The width of a text as the desktop's label takes it, in whole pixels:
   // the glyphs' advances, each cut to 1/64 pixel, and the kerning between
@@ -94,9 +136,7 @@
   // bitmap), less the blanks after it; all of it rounded up. The browser's
   // own width is the exact advance, up to half a pixel narrower or wider.
   function desktopWidth(text, font) {
-    measurer = measurer || document.createElement("canvas").getContext("2d");
-    measurer.font = font;
-    const width = (t) => measurer.measureText(t).width;
+    const width = (t) => measure(t, font).width;
     const chars = [...text];
     const advances = chars.map(width);
     let total = 0;
@@ -111,7 +151,7 @@
     let blanks = 0;
     for (; last >= 0 && chars[last] === " "; --last) blanks += Math.floor(advances[last] * 64) / 64;
     if (last >= 0) {
-      const ink = Math.ceil(measurer.measureText(chars[last]).actualBoundingBoxRight);
+      const ink = Math.ceil(measure(chars[last], font).inkRight);
       total += Math.max(0, ink - Math.round(advances[last]) - blanks);
     }
     return Math.ceil(total);
@@ -127,11 +167,17 @@
     for (const label of fontOf.keys()) if (label.isConnected) fit(label);
   }
 
-  // The faces of the table's fonts, loaded before the labels are measured.
-  function loadFonts() {
+  // The faces the texts of `element` are drawn in, loaded: those the
+  // browser takes for their fonts, which laying them out asks for; the
+  // window's labels are measured once they are there. A face the system
+  // has (Times New Roman, or its metric twin) stands before the page's own
+  // in the table's font, so the page's copy of it is loaded only where the
+  // system lacks the face.
+  function facesLoaded(element) {
     if (!document.fonts) return Promise.resolve();
-    const fonts = new Set(fontOf.values());
-    return Promise.all([...fonts].map((f) => document.fonts.load(f).catch(() => null)));
+    void element.offsetWidth;  // laid out, it asks for the faces it shows
+    const loading = [...document.fonts].filter((face) => face.status === "loading");
+    return Promise.all(loading.map((face) => face.loaded.catch(() => null)));
   }
 
   // ---- the window ----
@@ -323,7 +369,16 @@
     return row ? $(row.name).value : "";
   }
 
+  // A command given before the module has started (the window is drawn
+  // before it) waits for it, and is done once however often it was given.
+  const waiting = [];
+  function whenStarted(command) {
+    closeMenu(true);
+    if (!waiting.includes(command)) waiting.push(command);
+  }
+
   function calculate() {
+    if (!module) return whenStarted(calculate);
     closeMenu(true);
     written = [];
     module.ccall("vibrosel_calculate", null, ["string"], [separator]);
@@ -339,6 +394,7 @@
   }
 
   function info() {
+    if (!module) return whenStarted(info);
     closeMenu(true);
     const text = module.ccall("vibrosel_info", "string", ["string", "string"],
                               [tr(layout.infoText), separator]);
@@ -554,31 +610,68 @@
   const quotedSeparator = page.tr("vibrosel-page", "«%1»", "separator");
   $("SeparatorNote").textContent = quotedSeparator.replace("%1", () => separator);
 
-  vibroselModule({
-    readInput,
-    onLabel: (name, number, suffix) => {
-      const output = $(name);
-      output.textContent = number + tr(suffix);
-      fit(output);
-      written.push({ symbol: output.dataset.symbol, text: output.textContent });
-    },
-    // The empty mass's notice says the calculation could not be done.
-    onNotice: (text) => pendingBoxes.push({ kind: "notice", text: tr(text), alert: true }),
-    // A failure's message is the toolkit's, in English in every language.
-    onError: (text) => pendingBoxes.push({ kind: "error", text, alert: true }),
-  }).then((m) => {
-    module = m;
-    layout = JSON.parse(m.ccall("vibrosel_layout", "string", ["string"], [separator]));
-    $("Loading").hidden = true;
-    start();
-    restoreInputs();
-    // The labels are measured again once the faces are there (and whenever
-    // another face arrives); the page is ready when they are.
-    if (document.fonts) document.fonts.addEventListener("loadingdone", fitAll);
-    return loadFonts();
-  }).then(() => {
-    fitAll();
-    performance.mark("suite-first-screen");
-    document.documentElement.dataset.ready = "true";
-  });
+  // The window as the module lays it out (vibrosel_layout): at once from the
+  // answer the build had of the same module for the page's separator
+  // (vibrosel-tables.js), so that the window is drawn while the module is
+  // still starting; for a separator the build did not ask for, once it has.
+  function preparedLayout() {
+    const tables = (window.suiteModuleTables || {}).vibrosel || {};
+    const answer = tables[`vibrosel_layout(${JSON.stringify(separator)})`];
+    return answer ? JSON.parse(answer) : null;
+  }
+
+  // The first screen: the window with the texts of the last visit or of a
+  // link, shown once the page's own texts are in their faces (a text in
+  // another face for a moment could change the page's height, and with it
+  // whether a scroll bar takes room from the window), its labels measured
+  // once the window's faces are there too (and again whenever another face
+  // arrives).
+  function showWindow(laidOut) {
+    return facesLoaded(document.body).then(() => {
+      layout = laidOut;
+      $("Loading").hidden = true;
+      start();
+      restoreInputs();
+      if (document.fonts) {
+        document.fonts.addEventListener("loadingdone", () => {
+          measures.clear();
+          fitAll();
+        });
+      }
+      return facesLoaded($(layout.window.name));
+    }).then(() => {
+      fitAll();
+      performance.mark("suite-first-screen");
+    });
+  }
+
+  const prepared = preparedLayout();
+  const shown = prepared ? showWindow(prepared) : null;
+
+  // The module's script comes after this one (it is the largest), so the
+  // window does not wait for it; the page is ready once both are.
+  function startModule() {
+    vibroselModule({
+      readInput,
+      onLabel: (name, number, suffix) => {
+        const output = $(name);
+        output.textContent = number + tr(suffix);
+        fit(output);
+        written.push({ symbol: output.dataset.symbol, text: output.textContent });
+      },
+      // The empty mass's notice says the calculation could not be done.
+      onNotice: (text) => pendingBoxes.push({ kind: "notice", text: tr(text), alert: true }),
+      // A failure's message is the toolkit's, in English in every language.
+      onError: (text) => pendingBoxes.push({ kind: "error", text, alert: true }),
+    }).then((m) => {
+      module = m;
+      return shown || showWindow(JSON.parse(m.ccall("vibrosel_layout", "string", ["string"],
+                                                    [separator])));
+    }).then(() => {
+      document.documentElement.dataset.ready = "true";
+      for (const command of waiting.splice(0)) command();
+    });
+  }
+  if (window.vibroselModule) startModule();
+  else document.addEventListener("DOMContentLoaded", startModule, { once: true });
 })();

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""pages_bench.py [--site dist/web] [--loads N] [PAGE...] : the budgets of the
-browser edition, run on demand after ./scripts/web.sh.
+"""pages_bench.py [--site dist/web] [--loads N] [--files] [PAGE...] : the
+budgets of the browser edition, run on demand after ./scripts/web.sh (the
+method and the figures: README.md beside it).
 
 The site is served from 127.0.0.1 as a compressing static server sends it
 (each file gzipped), together with a bare one-line page from the same
@@ -17,6 +18,9 @@ each page:
   resource, as sent gzipped): at most 250 KB for relcalc, 150 KB for the
   others;
 - the size of its WebAssembly, gzipped: at most 200 KB.
+
+With --files, each page's line is followed by the bytes sent per file of
+its largest load, the largest first.
 """
 
 import argparse
@@ -102,7 +106,8 @@ new PerformanceObserver((list) => {
 
 def cold_load(driver, url):
     """Loads url with nothing of the site kept from before; returns the time
-    to its first screen drawn and shown (ms) and the bytes it transferred."""
+    to its first screen drawn and shown (ms) and what it transferred: the
+    address and the bytes sent of the document and of each resource."""
     driver.get("about:blank")
     driver.execute_cdp_cmd("Network.clearBrowserCache", {})
     driver.execute_cdp_cmd("Storage.clearDataForOrigin",
@@ -120,7 +125,7 @@ def cold_load(driver, url):
     transferred = driver.execute_script(
         "return performance.getEntriesByType('navigation')"
         "  .concat(performance.getEntriesByType('resource'))"
-        "  .reduce((sum, e) => sum + e.encodedBodySize, 0);")
+        "  .map((e) => [e.name, e.encodedBodySize]);")
     return drawn, shown, transferred
 
 
@@ -128,6 +133,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", default=os.path.join(HERE, "..", "..", "dist", "web"))
     parser.add_argument("--loads", type=int, default=20)
+    parser.add_argument("--files", action="store_true",
+                        help="also list the bytes sent per file of each page")
     parser.add_argument("pages", nargs="*", default=PAGES)
     args = parser.parse_args()
     if webtest.missing_tools():
@@ -166,15 +173,24 @@ def main():
     for page in args.pages:
         wasm = wasm_pack.wasm_of(os.path.join(site, page, page + ".js"))
         median = statistics.median(shown[page])
-        sent = max(transfers[page])
+        loads = [(sum(size for _, size in files), files) for files in transfers[page]]
+        sent, files = max(loads, key=lambda load: load[0])
         print("%-10s %8.1f %8.1f %8.1f %10.1f %9.1f %10.1f %7.2f" % (
             page, len(wasm) / KB, len(gzipped(wasm)) / KB, sent / KB,
             statistics.median(drawn[page]), max(drawn[page]), median, median / bare))
-        within = (len(gzipped(wasm)) <= WASM_BUDGET
-                  and max(drawn[page]) <= FIRST_SCREEN_BUDGET_MS
-                  and median <= FIRST_SCREEN_RATIO * bare
-                  and sent <= TRANSFER_BUDGET.get(page, TRANSFER_BUDGET_DEFAULT))
-        ok = ok and within
+        over = [what for what, within in (
+            ("WebAssembly", len(gzipped(wasm)) <= WASM_BUDGET),
+            ("drawn", max(drawn[page]) <= FIRST_SCREEN_BUDGET_MS),
+            ("shown", median <= FIRST_SCREEN_RATIO * bare),
+            ("sent", sent <= TRANSFER_BUDGET.get(page, TRANSFER_BUDGET_DEFAULT))) if not within]
+        if over:
+            print("%-10s over: %s" % ("", ", ".join(over)))
+        ok = ok and not over
+        if args.files:
+            prefix = webtest.site.url
+            for url, size in sorted(files, key=lambda file: -file[1]):
+                path = url[len(prefix):] if url.startswith(prefix) else url
+                print("%-10s %8s %8s %8.1f  %s" % ("", "", "", size / KB, path))
     print("within the budgets" if ok else "OVER BUDGET")
     return 0 if ok else 1
 

@@ -84,9 +84,11 @@ class Browser:
     """Headless Chromium with a private profile and download folder; with a
     language (such as "ru"), that is the browser's preferred language, which
     a page reads as navigator.language. With a viewport (width, height,
-    scale), it emulates a device of that screen, touch included."""
+    scale), it emulates a device of that screen, touch included. With
+    page_load "none", loading a page returns at once instead of when the
+    page has loaded (for a page held back on purpose)."""
 
-    def __init__(self, language=None, viewport=None):
+    def __init__(self, language=None, viewport=None, page_load=None):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -115,6 +117,8 @@ class Browser:
                 "deviceMetrics": {"width": width, "height": height, "pixelRatio": scale,
                                   "touch": True}})
         options.add_experimental_option("prefs", prefs)
+        if page_load:
+            options.page_load_strategy = page_load
         # Chromium and its driver keep their caches under a home of their own.
         env = dict(os.environ, HOME=self.folder, XDG_CONFIG_HOME=self.folder,
                    XDG_CACHE_HOME=self.folder)
@@ -158,15 +162,16 @@ def wait_until(condition, what):
 
 class PageTest(unittest.TestCase):
     """A test class with one browser for all its cases; a class may set
-    `language` to the browser's preferred language and `viewport` to a
-    device's screen (PHONE)."""
+    `language` to the browser's preferred language, `viewport` to a
+    device's screen (PHONE) and `page_load` to Browser's."""
 
     language = None
     viewport = None
+    page_load = None
 
     @classmethod
     def setUpClass(cls):
-        cls.browser = Browser(cls.language, cls.viewport)
+        cls.browser = Browser(cls.language, cls.viewport, cls.page_load)
         cls.driver = cls.browser.driver
 
     @classmethod
@@ -198,6 +203,21 @@ class PageTest(unittest.TestCase):
             "  .then(r => done(r.violations.map(v => [v.id, v.impact,"
             "                  v.nodes.map(n => n.target.join(' '))])))"
             "  .catch(e => done([['checker failed', String(e), []]]));", AUDIT_TAGS)
+
+    def prepared_answers(self, program):
+        """The answers the build had of the page's module (<program>-tables.js)
+        and those a module started now gives to the same calls, as two
+        dictionaries by call."""
+        self.driver.set_script_timeout(WAIT_LIMIT_S)
+        return self.driver.execute_async_script(
+            "const [program, done] = arguments;"
+            "const prepared = window.suiteModuleTables[program];"
+            "window[program + 'Module']({}).then((m) => done([prepared, Object.fromEntries("
+            "  Object.keys(prepared).map((call) => {"
+            "    const [, name, list] = /^(\\w+)\\((.*)\\)$/.exec(call);"
+            "    const args = JSON.parse(`[${list}]`);"
+            "    return [call, m.ccall(name, 'string', args.map((a) => typeof a), args)];"
+            "  }))]));", program)
 
     def scrolls_sideways(self):
         """Whether the page is wider than its window."""

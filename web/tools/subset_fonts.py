@@ -11,10 +11,14 @@ face), also every character of code page 866, which relcalc draws. What a
 user types into an edit box may lie outside them; the browser then takes
 that character from another face.
 
-The subset keeps everything that decides how a text is laid out and drawn:
-the advance widths, kerning and every layout feature, the hinting and the
-vertical metrics; so a text of those characters looks pixel for pixel as
-with the whole font. The fonts' licence asks of a modified version that its
+The subset keeps everything that decides how a text is laid out: the
+advance widths, kerning and every layout feature and the vertical metrics.
+It leaves out the TrueType hinting (its instructions and their tables,
+two thirds of each file): the browser lays out and draws the pages'
+texts from the outlines, at their fractional positions, without them
+(the browser tests hold every page pixel for pixel to the whole fonts); a
+system that does follow a font's instructions at small sizes draws the
+glyphs a little softer, never elsewhere nor wider. The fonts' licence asks of a modified version that its
 files and names no longer use the original's trademark: the files and the
 names inside them are renamed, their copyright and licence notices stay.
 
@@ -156,6 +160,7 @@ def subset(source, out, family, characters):
     options.name_languages = ["*"]
     options.name_legacy = True
     options.notdef_outline = True
+    options.hinting = False
     options.prune_unicode_ranges = False
     options.drop_tables += ["FFTM"]  # FontForge's time stamps
     font = TTFont(source)

@@ -15,6 +15,7 @@ import json
 import os
 import subprocess
 import tempfile
+import threading
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
@@ -291,6 +292,77 @@ CYRILLIC = "[\u0400-\u04FF]"
 ENGLISH_SEALED_LINES = [
     "Sks = 0.140000", "lz = 3.310000", "Sz = 2.026000", "Skv = 0.230496", "SIGMAks = 1.120000",
     "tz = 20.000000", "tm1 = 20.000000", "tm2 = 20.000000", "BETA 1,2 = 0.003413"]
+
+
+class HoldingHandler(webtest._QuietHandler):
+    """The site, its program's script sent only once `released` is set."""
+
+    released = threading.Event()
+
+    def do_GET(self):  # noqa: N802 - the base class's name
+        if self.path.split("?")[0].endswith("/termavik/termavik.js"):
+            self.released.wait(webtest.WAIT_LIMIT_S)
+        super().do_GET()
+
+
+class BeforeTheProgram(Driving, webtest.PageTest):
+    """The first screen is drawn before the program's module has started,
+    from what the build had of the same module."""
+
+    language = "ru"
+    page_load = "none"  # the page's load waits for the program held back
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.held = webtest.Site(webtest.site.folder, handler=HoldingHandler)
+
+    @classmethod
+    def tearDownClass(cls):
+        HoldingHandler.released.set()
+        cls.held.close()
+        super().tearDownClass()
+
+    def open_held(self):
+        """The page with its program held back, at its first screen."""
+        HoldingHandler.released.clear()
+        self.driver.get("about:blank")
+        self.driver.get(self.held.url + "termavik/index.html")
+        self.wait_for_script("return location.port === arguments[0] &&"
+                             " performance.getEntriesByName('suite-first-screen').length;",
+                             "the first screen", str(self.held.port))
+        self.assertFalse(self.script("return 'termavikModule' in window;"))
+
+    def test_the_dialog_is_drawn_and_a_calculation_waits_for_the_program(self):
+        self.open_held()
+        self.assert_placed_as_the_desktop()
+        self.assertEqual(self.active(), "c1")
+        # Given twice meanwhile, "Расчет" is done once the program is there.
+        self.element("c1").send_keys(Keys.ENTER)
+        self.element("c1").send_keys(Keys.ENTER)
+        self.assertTrue(self.script("return document.getElementById('SourceData').open;"))
+        self.assertEqual(self.lines(), [])
+        HoldingHandler.released.set()
+        self.wait_for_script("return document.documentElement.dataset.ready &&"
+                             " !document.getElementById('SourceData').open;", "the calculation")
+        self.assertFalse(self.script("return document.getElementById('Box').open;"))
+        self.assertEqual(self.lines(), ANSWERS["cases"][0]["lines"])
+
+    def test_a_dialog_refused_before_the_program_leaves_the_view_empty(self):
+        self.open_held()
+        self.element("c1").send_keys(Keys.ESCAPE)
+        self.assertFalse(self.script("return document.getElementById('SourceData').open;"))
+        HoldingHandler.released.set()
+        self.wait_for_script("return document.documentElement.dataset.ready;", "the page")
+        self.assertEqual(self.lines(), [])
+        self.assertEqual([e["message"] for e in self.driver.get_log("browser")
+                          if e["source"] == "javascript"], [])
+
+    def test_the_prepared_answers_are_the_programs(self):
+        self.start()
+        prepared, answered = self.prepared_answers("termavik")
+        self.assertTrue(prepared)
+        self.assertEqual(prepared, answered)
 
 
 class EnglishPage(Driving, webtest.PageTest):

@@ -74,6 +74,24 @@ class FormPage(webtest.PageTest):
             "}"
             "return out;")
 
+    def check_geometry(self):
+        """Every control of the window where the desktop places it."""
+        placed = self.geometry()
+        desktop = self.answers["geometry"]
+        self.assertEqual(sorted(placed), sorted(desktop))
+        for name, (left, top, width, height) in desktop.items():
+            with self.subTest(control=name):
+                x, y, w, h = placed[name]
+                self.assertEqual((round(x), round(y), round(h)), (left, top, height))
+                # A label's width follows its text, measured by two font
+                # engines; everything else has its stated width.
+                tolerance = 2 if name.startswith("Label") else 0
+                self.assertLessEqual(abs(w - width), tolerance)
+        size = self.script(
+            "const r = document.getElementById('Form1Client').getBoundingClientRect();"
+            "return [r.width, r.height];")
+        self.assertEqual(size, [606, 407])
+
     def element(self, name):
         return self.driver.find_element(By.ID, name)
 
@@ -151,21 +169,7 @@ class RussianPage(FormPage):
 
     def test_every_control_where_the_desktop_places_it(self):
         self.start()
-        placed = self.geometry()
-        desktop = self.answers["geometry"]
-        self.assertEqual(sorted(placed), sorted(desktop))
-        for name, (left, top, width, height) in desktop.items():
-            with self.subTest(control=name):
-                x, y, w, h = placed[name]
-                self.assertEqual((round(x), round(y), round(h)), (left, top, height))
-                # A label's width follows its text, measured by two font
-                # engines; everything else has its stated width.
-                tolerance = 2 if name.startswith("Label") else 0
-                self.assertLessEqual(abs(w - width), tolerance)
-        size = self.script(
-            "const r = document.getElementById('Form1Client').getBoundingClientRect();"
-            "return [r.width, r.height];")
-        self.assertEqual(size, [606, 407])
+        self.check_geometry()
 
     def test_focus_and_tab_order_as_the_desktop(self):
         self.start()
@@ -233,6 +237,58 @@ class RussianPage(FormPage):
     def test_loads_nothing_from_elsewhere(self):
         self.start()
         self.assertEqual(self.resources_outside_site(), [])
+
+
+class BeforeTheProgram(FormPage):
+    """The window is drawn before the program's module has started, from
+    what the build had of the same module and from the page's own answer
+    for the separators of its languages."""
+
+    language = "ru"
+    answers_file = "desktop_answers.ru.json"
+
+    def test_the_window_is_drawn_without_the_program(self):
+        self.driver.execute_cdp_cmd("Network.enable", {})
+        self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/vibrosel.js"]})
+        try:
+            self.forget_visits()
+            self.open("vibrosel/index.html")
+            self.wait_for_script("return performance.getEntriesByName('suite-first-screen')"
+                                 ".length;", "the first screen")
+            self.assertFalse(self.script("return 'vibroselModule' in window;"))
+            self.assertTrue(self.element("Loading").get_attribute("hidden"))
+            self.check_geometry()
+            self.assertEqual(self.element("Edit6").get_attribute("value"), "32,3")
+            # A command waits for the program; nothing is shown meanwhile.
+            ActionChains(self.driver).send_keys(Keys.F9).perform()
+            self.assertEqual(set(self.labels().values()), {"0"})
+            self.assertIsNone(self.script("return document.documentElement.dataset.ready;"))
+        finally:
+            self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": []})
+            self.driver.execute_cdp_cmd("Network.disable", {})
+
+    def test_the_prepared_window_is_what_the_program_lays_out(self):
+        self.start()
+        prepared, laid_out = self.prepared_answers("vibrosel")
+        self.assertTrue(prepared)
+        self.assertEqual(prepared, laid_out)
+
+    def test_the_known_separators_are_the_browsers(self):
+        # Every region a language tag can name, as two letters or three
+        # digits, for the page's two languages.
+        letters = [chr(c) for c in range(ord("A"), ord("Z") + 1)]
+        regions = [""] + [a + b for a in letters for b in letters] + ["%03d" % n for n in range(1000)]
+        tags = ["%s-%s" % (language, region) if region else language
+                for language in ("ru", "en", "EN") for region in regions]
+        self.start()
+        differing = self.script(
+            "const {known, intl} = window.vibroselSeparators;"
+            "return arguments[0].filter((tag) => known(tag) !== null && known(tag) !== intl(tag))"
+            "  .map((tag) => [tag, known(tag), intl(tag)]);", tags)
+        self.assertEqual(differing, [])
+        self.assertEqual(self.script(
+            "return ['de-DE', 'fr', 'en-US-posix', 'ru_RU']"
+            "  .map((tag) => window.vibroselSeparators.known(tag));"), [None] * 4)
 
 
 class EnglishPage(FormPage):
