@@ -32,6 +32,7 @@ void Check(bool condition) {
 struct Record {
     Reader::Status status;
     std::vector<std::string> fields;
+    bool blank = false;  // an empty line, which the batch passes over ("" is a row)
 };
 
 // The records of a CSV text, read with a bound on a line of `bound` bytes.
@@ -41,8 +42,10 @@ std::vector<Record> Records(const std::string& text, std::size_t bound) {
     std::FILE* in = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     Reader reader(in, bound);
     Record r;
-    while ((r.status = reader.Next(r.fields)) != Reader::Status::kEnd)
+    while ((r.status = reader.Next(r.fields)) != Reader::Status::kEnd) {
+        r.blank = r.status == Reader::Status::kRecord && reader.Blank(r.fields);
         records.push_back(r);
+    }
     std::fclose(in);
     return records;
 }
@@ -85,10 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::vector<const Record*> rows;
     for (std::size_t i = 1; i < given.size(); ++i) {
-        const Record& r = given[i];
-        const bool blank =
-            r.status == Reader::Status::kRecord && r.fields.size() == 1 && r.fields[0].empty();
-        if (!blank) rows.push_back(&r);
+        if (!given[i].blank) rows.push_back(&given[i]);
     }
     Check(written.size() == rows.size() + 1 && summary.rows == rows.size());
     std::size_t failed = 0;
