@@ -312,20 +312,15 @@ class BeforeTheProgram(Driving, webtest.PageTest):
     language = "ru"
     page_load = "none"  # the page's load waits for the program held back
 
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.held = webtest.Site(webtest.site.folder, handler=HoldingHandler)
-
-    @classmethod
-    def tearDownClass(cls):
-        HoldingHandler.released.set()
-        cls.held.close()
-        super().tearDownClass()
-
     def open_held(self):
-        """The page with its program held back, at its first screen."""
+        """The page with its program held back, at its first screen. A
+        server of its own for each test, so that nothing an earlier visit
+        left (the service worker and its copy of the site, the browser's
+        cache) can answer for the program held back."""
         HoldingHandler.released.clear()
+        self.held = webtest.Site(webtest.site.folder, handler=HoldingHandler)
+        self.addCleanup(self.held.close)
+        self.addCleanup(HoldingHandler.released.set)  # before the server closes
         self.driver.get("about:blank")
         self.driver.get(self.held.url + "termavik/index.html")
         self.wait_for_script("return location.port === arguments[0] &&"
