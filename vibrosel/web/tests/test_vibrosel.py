@@ -250,9 +250,12 @@ class BeforeTheProgram(FormPage):
     def test_the_window_is_drawn_without_the_program(self):
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Network.setBlockedURLs", {"urls": ["*/vibrosel.js"]})
+        # A server of its own: at the site's usual address a service worker
+        # of an earlier test could answer for the program blocked here.
+        server = webtest.Site(webtest.site.folder)
+        self.addCleanup(server.close)
         try:
-            self.forget_visits()
-            self.open("vibrosel/index.html")
+            self.driver.get(server.url + "vibrosel/index.html")
             self.wait_for_script("return performance.getEntriesByName('suite-first-screen')"
                                  ".length;", "the first screen")
             self.assertFalse(self.script("return 'vibroselModule' in window;"))
