@@ -16,10 +16,13 @@ from selenium.webdriver.common.action_chains import ActionChains
 import webtest
 
 FULL_FONTS = "/usr/share/fonts/truetype/liberation"
-# Blinking cursors and carets would make two pictures of one page differ.
+# Blinking cursors and carets would make two pictures of one page differ,
+# and so do, now and then, the anti-aliased pixels of a rounded corner
+# (by one level of one colour, whatever the fonts): square corners keep
+# the comparison to what the fonts draw.
 STILL = ("const s = document.createElement('style');"
          "s.textContent = '*, *::before, *::after { animation: none !important;"
-         " caret-color: transparent !important; }';"
+         " caret-color: transparent !important; border-radius: 0 !important; }';"
          "document.head.append(s);")
 
 
